@@ -1,0 +1,41 @@
+# Thin wrapper around CMake. Every target first installs what is missing.
+BUILD      ?= build
+SANITIZE   ?= build-sanitize
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: all run test sanitize screenshot clean deps build
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./program/kovelta
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build folder of their own with the program placed beside it.
+sanitize: deps
+	cmake -S . -B $(SANITIZE) -DKOVELTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(SANITIZE)/program
+	cmake --build $(SANITIZE) -j $(JOBS)
+	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+
+# A PNG of the real window under Xvfb, for the README.
+screenshot: build
+	scripts/screenshot docs/screenshot.png
+
+# Removes the build folders and the built program, never saved layouts.
+clean:
+	rm -rf $(BUILD) $(SANITIZE)
+	rm -f program/kovelta

@@ -1,0 +1,59 @@
+#include <cmath>
+
+#include "layout/palette.h"
+#include "toolkit/platform.h"
+#include "window/form1.h"
+
+// The default layout, built in place; each assignment of a different text or
+// value runs that control's change handler.
+void Form1::init() {
+    m_datavis->setCheckMark(true);
+    Frame1->setVisible(true);
+    m_capt->setCheckMark(false);
+    m_outline->setCheckMark(true);
+    for (LineShape* line : {Line1, Line2, Line3, Line4}) line->setVisible(true);
+    m_pict->setCheckMark(false);
+    picpath.clear();
+    clientArea().clearPicture();
+
+    roomx = 15;
+    roomy = 15;
+    Text4->setText(QStringLiteral("3000"));
+    Text5->setText(QStringLiteral("2000"));
+    Text4_Change();
+    Text5_Change();
+
+    const int roomNumber = static_cast<int>(std::floor(platform().random() * 100));
+    Text7->setText(QStringLiteral("Room%1").arg(roomNumber));
+
+    // Two rows of six against the right edge: objects 0 and 6 rightmost.
+    for (int i = 0; i < kObjectCount; ++i) {
+        const int k = i < 6 ? i : i - 6;
+        const double top = i < 6 ? 0 : 375;
+        Picture1[i]->twips().setTop(top);
+        Picture1[i]->twips().setLeft(clientWidth() - (k + 1) * 615);
+        Text1[i]->setText(QStringLiteral("Object"));
+        Text2[i]->setText(QStringLiteral("615"));
+        Text3[i]->setText(QStringLiteral("375"));
+        Picture1[i]->setBackgroundColour(InitialPalette[i]);
+        Picture1[i]->setFillColour(InitialPalette[i]);
+        Text1[i]->setBackgroundColour(InitialPalette[i]);
+        Picture1[i]->setTag(QStringLiteral("B"));
+        Check1[i]->setValue(1);
+    }
+
+    changed = false;
+    // Also erases the grid; Grid keeps its check mark.
+    clientArea().setBackgroundColour(kButtonFaceColour);
+}
+
+void Form1::Form_Load() {
+    apppath = platform().programFolder();
+    if (!apppath.endsWith(QLatin1Char('/'))) apppath += QLatin1Char('/');
+    platform().seedFromClock();
+    init();
+    printmodeused = false;
+    gridrange = 120;
+}
+
+void Form1::m_new_Click() { init(); }

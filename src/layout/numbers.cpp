@@ -1,0 +1,89 @@
+#include "layout/numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool isIgnoredBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+double fitToDouble(long double value) {
+    if (value > DBL_MAX) return DBL_MAX;
+    return static_cast<double>(value);
+}
+
+// Digits of a whole number in base 8 or 16, from position `at`.
+double radixNumber(const std::string& s, size_t at, int base) {
+    long double value = 0;
+    for (; at < s.size(); ++at) {
+        const char c = s[at];
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0 || digit >= base) break;
+        value = value * base + digit;
+    }
+    return fitToDouble(value);
+}
+
+// The longest prefix of `s` shaped like [sign] digits [. digits] [E [sign] digits].
+std::string decimalPrefix(const std::string& s) {
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return {};
+    const size_t beforeExponent = i;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) i = beforeExponent;
+    }
+    return s.substr(0, i);
+}
+
+}  // namespace
+
+double lenientNumber(const QString& text) {
+    std::string s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (isIgnoredBlank(c)) continue;
+        // Anything outside ASCII ends a number; keep it as a stop mark.
+        s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f');
+    }
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') return radixNumber(s, 2, 16);
+        if (s[1] == 'O' || s[1] == 'o') return radixNumber(s, 2, 8);
+    }
+    const std::string number = decimalPrefix(s);
+    if (number.empty()) return 0;
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(value)) return std::copysign(DBL_MAX, value);
+    return value;
+}
+
+std::optional<double> strictNumber(const QString& text, const QLocale& locale) {
+    QString trimmed = text;
+    while (trimmed.startsWith(u' ')) trimmed.remove(0, 1);
+    while (trimmed.endsWith(u' ')) trimmed.chop(1);
+    if (trimmed.isEmpty()) return std::nullopt;
+    for (QChar c : trimmed) {
+        if (c.isSpace() && !locale.groupSeparator().contains(c)) return std::nullopt;
+    }
+    bool ok = false;
+    const double value = locale.toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}

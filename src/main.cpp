@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "toolkit/platform.h"
+#include "toolkit/qtprinter.h"
+#include "toolkit/qtprompter.h"
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kovelta"));
+    QApplication::setDesktopFileName(QStringLiteral("kovelta"));
+
+    QtPrompter prompter;
+    QtPrinter printer;
+    Platform platform = Platform::fromApplication();
+    Form1 form(prompter, printer, platform);
+    prompter.setParent(&form);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+#include "toolkit/colour.h"
+
+class LineShape;
+
+// The window's client area. From back to front it paints its background
+// colour, the background picture (unscaled, from the top-left corner), its
+// retained drawing of one-pixel lines, then the line shapes; child controls
+// come above all of that. Coordinates are twips from its top-left corner.
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClientArea(QWidget* parent);
+
+    double widthTwips() const;
+    double heightTwips() const;
+
+    ColourValue backgroundColour() const { return background_; }
+    // Also erases the retained drawing.
+    void setBackgroundColour(ColourValue colour);
+
+    // Loads the background picture; false, with nothing changed, when the file
+    // is not a picture that can be read.
+    bool loadPicture(const QString& fileName);
+    void clearPicture();
+    bool hasPicture() const { return !picture_.isNull(); }
+
+    // Retained drawing: one-pixel lines in the drawing colour. Kept as pixels,
+    // allocated only once something is drawn, and grown with the area.
+    void drawLine(double x1, double y1, double x2, double y2);
+    void clearDrawing();
+    bool hasDrawing() const { return !drawing_.isNull(); }
+
+    void addLineShape(LineShape* line);
+
+signals:
+    // Button and shift as the program codes them; x, y in twips.
+    void mouseDown(int button, int shift, double x, double y);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void growDrawingToFit();
+
+    ColourValue background_ = kButtonFaceColour;
+    QImage picture_;
+    QImage drawing_;
+    QList<LineShape*> lines_;
+};

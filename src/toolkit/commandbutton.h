@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "toolkit/twipsgeometry.h"
+
+// A push button that is never the default or cancel button: Enter and Esc in
+// a field do not press it.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString& caption, QWidget* parent);
+
+    TwipsGeometry& twips() { return twips_; }
+
+private:
+    TwipsGeometry twips_{*this};
+};

@@ -1,0 +1,104 @@
+#include "toolkit/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <qdrawutil.h>
+
+#include "toolkit/shiftstate.h"
+#include "toolkit/twips.h"
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+double Panel::innerWidth() const { return std::max(0.0, twips_.width() - 2 * borderTwips()); }
+double Panel::innerHeight() const { return std::max(0.0, twips_.height() - 2 * borderTwips()); }
+
+void Panel::setBackgroundColour(ColourValue colour) {
+    background_ = colour;
+    clearDrawing();
+}
+
+void Panel::setBorderStyle(BorderStyle style) {
+    border_ = style;
+    update();
+}
+
+void Panel::clearDrawing() {
+    items_.clear();
+    currentX_ = currentY_ = 0;
+    update();
+}
+
+void Panel::setTextPosition(double x, double y) {
+    currentX_ = x;
+    currentY_ = y;
+}
+
+bool Panel::drawEllipse(double x, double y, double radius, double aspect) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect))
+        return false;
+    const double halfWidth = aspect < 1 ? radius : radius / aspect;
+    const double halfHeight = aspect < 1 ? radius * aspect : radius;
+    if (!(halfWidth > 0) || !(halfHeight > 0)) return false;
+    items_.push_back(Ellipse{x, y, halfWidth, halfHeight, fillStyle_, fill_});
+    update();
+    return true;
+}
+
+void Panel::printText(const QString& text) {
+    items_.push_back(Text{currentX_, currentY_, text});
+    currentX_ = 0;
+    currentY_ += pixelsToTwips(fontMetrics().height());
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(background_));
+    if (border_ == BorderStyle::Sunken) qDrawWinPanel(&painter, rect(), palette(), true);
+
+    const double border = borderTwips() / kTwipsPerPixel;
+    painter.translate(border, border);
+    painter.setClipRect(QRectF(0, 0, innerWidth() / kTwipsPerPixel, innerHeight() / kTwipsPerPixel));
+    const QColor ink = toQColor(kButtonTextColour);
+    painter.setPen(ink);
+    painter.setFont(font());
+    const double ascent = fontMetrics().ascent();
+    for (const auto& item : items_) {
+        if (const auto* e = std::get_if<Ellipse>(&item)) {
+            painter.setBrush(e->fillStyle == FillStyle::Solid ? QBrush(toQColor(e->fill))
+                                                              : QBrush(Qt::NoBrush));
+            const QPointF centre(e->x / kTwipsPerPixel, e->y / kTwipsPerPixel);
+            painter.drawEllipse(centre, e->halfWidth / kTwipsPerPixel,
+                                e->halfHeight / kTwipsPerPixel);
+        } else if (const auto* t = std::get_if<Text>(&item)) {
+            painter.drawText(QPointF(t->x / kTwipsPerPixel, t->y / kTwipsPerPixel + ascent),
+                             t->text);
+        }
+    }
+}
+
+QPointF Panel::innerPoint(QPointF widgetPixels) const {
+    return pixelsToTwips(widgetPixels) - QPointF(borderTwips(), borderTwips());
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = innerPoint(event->position());
+    int buttons = 0;
+    if (event->buttons() & Qt::LeftButton) buttons |= kPrimaryButton;
+    if (event->buttons() & Qt::RightButton) buttons |= kSecondaryButton;
+    if (event->buttons() & Qt::MiddleButton) buttons |= kMiddleButton;
+    emit mouseMove(buttons, shiftState(event->modifiers()), p.x(), p.y());
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) return;  // the drag's, not a press
+    const QPointF p = innerPoint(event->position());
+    emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+}

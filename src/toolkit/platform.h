@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <random>
+
+// What the program asks of the system: its own folder, its command line as
+// one text, and random numbers.
+class Platform {
+public:
+    Platform(QString programFolder, QString commandLine)
+        : programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {}
+
+    // The running program's folder and the arguments after its name, joined
+    // by single spaces and not trimmed.
+    static Platform fromApplication();
+
+    // The folder without a trailing separator (except the root, "/").
+    QString programFolder() const { return programFolder_; }
+    QString commandLine() const { return commandLine_; }
+
+    void seedFromClock();
+    // A number in [0, 1).
+    double random();
+
+private:
+    QString programFolder_;
+    QString commandLine_;
+    std::mt19937 generator_;
+};

@@ -1,0 +1,69 @@
+#include "toolkit/qtprompter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+const QString QtPrompter::kProgramTitle = QStringLiteral("Kovelta");
+
+namespace {
+
+// Message texts break lines with CR LF; a label wants plain line feeds.
+QString forDisplay(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+}  // namespace
+
+QString QtPrompter::titleOrProgram(const QString& title) const {
+    return title.isEmpty() ? kProgramTitle : title;
+}
+
+int QtPrompter::messageBox(const QString& text, MessageButtons buttons, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, titleOrProgram(title), forDisplay(text),
+                    QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    switch (buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return kAnswerYes;
+        case QMessageBox::No: return kAnswerNo;
+        case QMessageBox::Ok: return kAnswerOk;
+        default: return kAnswerCancel;
+    }
+}
+
+QString QtPrompter::inputBox(const QString& prompt, const QString& defaultText,
+                             const QString& title) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, titleOrProgram(title), forDisplay(prompt),
+                                                 QLineEdit::Normal, defaultText, &ok);
+    return ok ? answer : QString();
+}
+
+std::optional<QString> QtPrompter::openFile(const QString& fileName) {
+    const QFileInfo preset(fileName);
+    QString folder = fileName;
+    QString filter;
+    if (preset.fileName().contains(QLatin1Char('*')) || preset.fileName().contains('?')) {
+        folder = preset.path();
+        // "*.*" means every file, as it does on the system the layouts come from.
+        const QString pattern = preset.fileName() == QLatin1String("*.*") ? QStringLiteral("*")
+                                                                          : preset.fileName();
+        filter = pattern + QStringLiteral(";;") + QObject::tr("All files (*)");
+    }
+    const QString chosen = QFileDialog::getOpenFileName(parent_, QString(), folder, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}

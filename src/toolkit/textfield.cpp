@@ -1,0 +1,44 @@
+#include "toolkit/textfield.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "toolkit/shiftstate.h"
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(65535);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QLineEdit::textChanged, this, &TextField::changed);
+}
+
+void TextField::setBackgroundColour(ColourValue colour) {
+    background_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(colour));
+    setPalette(p);
+}
+
+bool TextField::takeFocus() {
+    if (!isEnabled() || !isVisible() || !window()->isVisible()) return false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+    // QLineEdit selects its whole text when tabbed into; here only the
+    // program's own focus handler selects, and only for the fields that want it.
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab) {
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
+    emit gotFocus();
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(keyCode(event->key()), shiftState(event->modifiers()));
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "toolkit/colour.h"
+#include "toolkit/twipsgeometry.h"
+
+// A single-line text field. Setting a different text from code emits
+// `changed` exactly as typing does; setting the text it already holds emits
+// nothing. Taking the focus selects nothing by itself: the program decides.
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent);
+
+    TwipsGeometry& twips() { return twips_; }
+    const TwipsGeometry& twips() const { return twips_; }
+
+    ColourValue backgroundColour() const { return background_; }
+    void setBackgroundColour(ColourValue colour);
+
+    // Moves the keyboard focus here; false when the field cannot take it
+    // (it, its container or the window is hidden or disabled).
+    bool takeFocus();
+
+signals:
+    void changed();
+    void gotFocus();
+    // keyCode is the program's key code, shift the 1/2/4 shift state.
+    void keyDown(int keyCode, int shift);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TwipsGeometry twips_{*this};
+    ColourValue background_ = 0x80000005;  // the system window colour
+};

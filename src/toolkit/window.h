@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "toolkit/colour.h"
+
+class ClientArea;
+
+enum class WindowStateValue { Normal, Minimized, Maximized };
+
+// A main window whose client area (below the menu bar) is a ClientArea, with
+// its sizes in twips. The outer size is the frame's, border and title bar
+// included.
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+
+    ClientArea& clientArea() const { return *clientArea_; }
+    double clientWidth() const;
+    double clientHeight() const;
+
+    // Sizes the window so that its client area has this size (twips).
+    void setClientSize(double width, double height);
+
+    double outerWidth() const;
+    double outerHeight() const;
+    // Refused (false) while minimized or maximized, or for a size that is not
+    // finite and positive.
+    bool setOuterSize(double width, double height);
+
+    WindowStateValue stateValue() const;
+    void setStateValue(WindowStateValue state);
+
+signals:
+    // After the client area changed size, and once when the window is first shown.
+    void resized();
+    // The user or the program asks to close; set *cancel to keep the window open.
+    void closing(bool* cancel);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int menuBarHeight() const;
+    QSize frameExtra() const;
+
+    ClientArea* clientArea_;
+};

@@ -1,0 +1,53 @@
+#include "window/form1.h"
+
+#include "toolkit/platform.h"
+#include "window/fonts.h"
+#include "window/icon.h"
+
+Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
+    : CD1(prompter), prompter_(prompter), printer_(printer), platform_(platform) {
+    setWindowTitle(QStringLiteral("Kovelta"));
+    setWindowIcon(programIcon());
+    buildPlan();
+    buildMenu();
+    orderTabStops();
+    setClientSize(8055, 5385);
+    connectEvents();
+    Form_Load();
+}
+
+// The plan: twelve panels and the data panel, stacked front to back as
+// Picture1(11) ... Picture1(1), Frame1, Picture1(0) (later children lie in
+// front), and the four walls drawn on the client area itself.
+void Form1::buildPlan() {
+    ClientArea* area = &clientArea();
+    const auto makePanel = [&](int i) {
+        Panel* panel = new Panel(area);
+        panel->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        panel->setFont(japaneseFont());
+        panel->twips().setGeometry(0, 0, 615, 375);
+        Picture1[i] = panel;
+    };
+    makePanel(0);
+    buildDataPanel();
+    for (int i = 1; i < kObjectCount; ++i) makePanel(i);
+
+    for (LineShape** line : {&Line1, &Line2, &Line3, &Line4}) {
+        *line = new LineShape(this);
+        area->addLineShape(*line);
+    }
+}
+
+void Form1::connectEvents() {
+    connect(this, &Window::resized, this, &Form1::Form_Resize);
+    connect(Text4, &TextField::changed, this, &Form1::Text4_Change);
+    connect(Text5, &TextField::changed, this, &Form1::Text5_Change);
+    connect(Text4, &TextField::gotFocus, this, &Form1::Text4_GotFocus);
+    connect(Text5, &TextField::gotFocus, this, &Form1::Text5_GotFocus);
+    for (int i = 0; i < kObjectCount; ++i) {
+        connect(Text1[i], &TextField::gotFocus, this, [this, i] { Text1_GotFocus(i); });
+        connect(Text2[i], &TextField::gotFocus, this, [this, i] { Text2_GotFocus(i); });
+        connect(Text3[i], &TextField::gotFocus, this, [this, i] { Text3_GotFocus(i); });
+    }
+    connect(m_new, &MenuItem::clicked, this, &Form1::m_new_Click);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "toolkit/checkbox.h"
+#include "toolkit/clientarea.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/commondialog.h"
+#include "toolkit/frame.h"
+#include "toolkit/lineshape.h"
+#include "toolkit/menuitem.h"
+#include "toolkit/optionbutton.h"
+#include "toolkit/panel.h"
+#include "toolkit/textfield.h"
+#include "toolkit/window.h"
+
+class Platform;
+class Printer;
+class Prompter;
+class QMenu;
+
+// The program's one window: the plan with the twelve object panels and the
+// room outline, the data panel, and the menu. The controls hold the layout;
+// the handlers, named after the control and event they serve, are defined in
+// the folder of the part of the program they belong to.
+class Form1 : public Window {
+    Q_OBJECT
+public:
+    static constexpr int kObjectCount = 12;
+    static constexpr double kFrameMargin = 100;
+
+    // Builds the window and runs its load handler; the caller shows it.
+    Form1(Prompter& prompter, Printer& printer, Platform& platform);
+
+    // Controls.
+    CommonDialog CD1;
+    std::array<Panel*, kObjectCount> Picture1{};
+    Frame* Frame1 = nullptr;
+    std::array<TextField*, kObjectCount> Text1{}, Text2{}, Text3{};
+    std::array<CheckBox*, kObjectCount> Check1{};
+    TextField *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
+    OptionButton *Option1 = nullptr, *Option2 = nullptr;
+    CommandButton* Command1 = nullptr;
+    LineShape *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
+    QMenu* m_file = nullptr;
+    MenuItem *m_new = nullptr, *m_load = nullptr, *M_save = nullptr;
+    MenuItem *m_datavis = nullptr, *m_capt = nullptr, *m_outline = nullptr, *m_pict = nullptr;
+    MenuItem *m_grid = nullptr, *m_snap = nullptr, *m_gridrange = nullptr;
+    MenuItem *m_printmode = nullptr, *m_printout = nullptr;
+
+    // Window-level variables.
+    QString apppath;
+    bool changed = false;
+    bool printmodeused = false;
+    double grabx = 0, graby = 0;
+    int dragind = 0;
+    double roomx = 0, roomy = 0;
+    QString picpath;
+    double gridrange = 0;
+
+    // Layout document and start-up (src/layout).
+    void init();
+    void Form_Load();
+    void m_new_Click();
+    void Text4_Change();
+    void Text5_Change();
+
+    // Window events (src/window).
+    void Form_Resize();
+    void Text1_GotFocus(int Index);
+    void Text2_GotFocus(int Index);
+    void Text3_GotFocus(int Index);
+    void Text4_GotFocus();
+    void Text5_GotFocus();
+
+    Prompter& prompter() { return prompter_; }
+    Printer& printer() { return printer_; }
+    Platform& platform() { return platform_; }
+
+private:
+    void buildPlan();
+    void buildDataPanel();
+    void buildMenu();
+    void orderTabStops();
+    void connectEvents();
+
+    Prompter& prompter_;
+    Printer& printer_;
+    Platform& platform_;
+};

@@ -1,0 +1,3 @@
+#include "window/icon.h"
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/kovelta.xpm")); }
