@@ -1,0 +1,19 @@
+#include "formfixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+void FormTest::start(const QString& commandLine) {
+    form.reset();
+    printer = std::make_unique<QtPrinter>(pdfFile());
+    platform = std::make_unique<Platform>(folder_.path(), commandLine);
+    form = std::make_unique<Form1>(prompter, *printer, *platform);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    processEvents();
+}
+
+void FormTest::processEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}

@@ -1,0 +1,12 @@
+// gtest main for tests that need a QApplication (the platform comes from
+// QT_QPA_PLATFORM, offscreen under CTest).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // Tests never need a display; listing them must not either.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "toolkit/prompter.h"
+
+// Answers the program's questions from queues the test fills, and records
+// every question asked. A question with no queued answer is recorded as
+// unanswered and gets Cancel, "" or a cancelled dialog.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Question {
+        enum Kind { Message, Input, OpenFile } kind;
+        QString text;  // message text, input prompt, or the dialog's preset file name
+        QString title;
+        MessageButtons buttons = MessageButtons::Ok;
+        QString defaultText;
+    };
+
+    std::deque<int> messageAnswers;
+    std::deque<QString> inputAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+
+    std::vector<Question> asked;
+    int unanswered = 0;
+
+    int messageBox(const QString& text, MessageButtons buttons, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& defaultText,
+                     const QString& title) override;
+    std::optional<QString> openFile(const QString& fileName) override;
+};
