@@ -11,7 +11,9 @@ QImage grabbed(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb rgb(ColourValue colour) { return toQColor(colour).rgb(); }
+QRgb rgb(ColourValue colour) {
+    return toQColor(colour).rgb();
+}
 
 class PlanDrawing : public FormTest {
 protected:
@@ -130,7 +132,9 @@ struct SmallEllipse {
     bool drawn;
 };
 
-void PrintTo(const SmallEllipse& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+void PrintTo(const SmallEllipse& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
 
 class SmallEllipseTest : public PlanDrawing, public ::testing::WithParamInterface<SmallEllipse> {};
 
