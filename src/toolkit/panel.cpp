@@ -6,6 +6,8 @@
 #include <cmath>
 #include <qdrawutil.h>
 
+#include "toolkit/clientarea.h"
+#include "toolkit/paneldrag.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/twips.h"
 
@@ -14,6 +16,8 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+Panel::~Panel() = default;
 
 double Panel::innerWidth() const { return std::max(0.0, twips_.width() - 2 * borderTwips()); }
 double Panel::innerHeight() const { return std::max(0.0, twips_.height() - 2 * borderTwips()); }
@@ -83,12 +87,20 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-QPointF Panel::innerPoint(QPointF widgetPixels) const {
+QPointF Panel::innerPointFromPixels(QPointF widgetPixels) const {
     return pixelsToTwips(widgetPixels) - QPointF(borderTwips(), borderTwips());
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = innerPoint(event->position());
+    if (drag_) {
+        // A release that never arrived (the grab went elsewhere) ends the drag.
+        if (event->buttons() & Qt::LeftButton)
+            drag_->moveTo(event->globalPosition());
+        else
+            endDrag();
+        return;
+    }
+    const QPointF p = innerPointFromPixels(event->position());
     int buttons = 0;
     if (event->buttons() & Qt::LeftButton) buttons |= kPrimaryButton;
     if (event->buttons() & Qt::RightButton) buttons |= kSecondaryButton;
@@ -98,7 +110,35 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
 
 void Panel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) return;  // the drag's, not a press
-    const QPointF p = innerPoint(event->position());
+    if (drag_) return;
+    if (event->button() == Qt::LeftButton) {
+        // The primary button starts the drag at once; it is not a press.
+        if (auto* area = qobject_cast<ClientArea*>(parentWidget())) {
+            drag_ = std::make_unique<PanelDrag>(*this, *area, event->position());
+            connect(drag_.get(), &PanelDrag::finished, this, &Panel::endDrag, Qt::QueuedConnection);
+        }
+        return;
+    }
+    const QPointF p = innerPointFromPixels(event->position());
     emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (drag_ && event->button() == Qt::LeftButton) {
+        // Ends the drag before the drop handlers run, so they see a panel at rest.
+        std::unique_ptr<PanelDrag> drag = std::move(drag_);
+        drag->dropAt(event->globalPosition());
+    }
+}
+
+void Panel::hideEvent(QHideEvent* event) {
+    endDrag();
+    QWidget::hideEvent(event);
+}
+
+void Panel::endDrag() {
+    if (!drag_) return;
+    std::unique_ptr<PanelDrag> drag = std::move(drag_);
+    drag->cancel();
 }
