@@ -100,17 +100,34 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
             endDrag();
         return;
     }
-    const QPointF p = innerPointFromPixels(event->position());
-    int buttons = 0;
-    if (event->buttons() & Qt::LeftButton) buttons |= kPrimaryButton;
-    if (event->buttons() & Qt::RightButton) buttons |= kSecondaryButton;
-    if (event->buttons() & Qt::MiddleButton) buttons |= kMiddleButton;
-    emit mouseMove(buttons, shiftState(event->modifiers()), p.x(), p.y());
+    reportMove(event->position(), event->buttons(), event->modifiers());
+}
+
+void Panel::reportMove(QPointF widgetPixels, Qt::MouseButtons buttons,
+                       Qt::KeyboardModifiers mods) {
+    lastMove_ = widgetPixels;
+    const QPointF p = innerPointFromPixels(widgetPixels);
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= kPrimaryButton;
+    if (buttons & Qt::RightButton) code |= kSecondaryButton;
+    if (buttons & Qt::MiddleButton) code |= kMiddleButton;
+    emit mouseMove(code, shiftState(mods), p.x(), p.y());
+}
+
+void Panel::leaveEvent(QEvent* event) {
+    lastMove_.reset();
+    QWidget::leaveEvent(event);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (drag_) return;
+    // A press where the pointer was never seen to move (a touch, a pen, a
+    // pointer warped onto the panel) is first reported as a move there, as
+    // the pointer always arrives somewhere before it presses.
+    if (lastMove_ != event->position()) {
+        reportMove(event->position(), event->buttons() & ~event->button(), event->modifiers());
+    }
     if (event->button() == Qt::LeftButton) {
         // The primary button starts the drag at once; it is not a press.
         if (auto* area = qobject_cast<ClientArea*>(parentWidget())) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -84,6 +85,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     struct Ellipse {
@@ -98,6 +100,7 @@ private:
 
     double borderTwips() const { return border_ == BorderStyle::Sunken ? kBorderTwips : 0; }
     void endDrag();
+    void reportMove(QPointF widgetPixels, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
     TwipsGeometry twips_{*this};
     ColourValue background_ = kButtonFaceColour;
@@ -108,4 +111,5 @@ private:
     std::vector<std::variant<Ellipse, Text>> items_;
     double currentX_ = 0, currentY_ = 0;
     std::unique_ptr<PanelDrag> drag_;
+    std::optional<QPointF> lastMove_;
 };

@@ -66,6 +66,14 @@ public:
     void Text4_Change();
     void Text5_Change();
 
+    // Dragging and placement (src/plan).
+    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Picture1_DragOver(int Index, Panel* Source, double X, double Y, int State);
+    void Form_DragDrop(Panel* Source, double X, double Y);
+    void Picture1_DragDrop(int Index, Panel* Source, double X, double Y);
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void m_snap_Click();
+
     // Window events (src/window).
     void Form_Resize();
     void Text1_GotFocus(int Index);

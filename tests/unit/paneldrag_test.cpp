@@ -79,6 +79,7 @@ TEST_F(PanelDragTest, AClickDropsThePanelOnItself) {
 
 TEST_F(PanelDragTest, DropsOnTheBackgroundInAreaTwips) {
     press(QPoint(7, 5));
+    const int movesBeforeDrag = moves;
     moveTo(QPoint(60, 40));
     moveTo(QPoint(70, 200));
     release(QPoint(70, 200));
@@ -87,7 +88,7 @@ TEST_F(PanelDragTest, DropsOnTheBackgroundInAreaTwips) {
     EXPECT_DOUBLE_EQ(drops[0].x, 70 * 15);
     EXPECT_DOUBLE_EQ(drops[0].y, 200 * 15);
     EXPECT_DOUBLE_EQ(a.twips().left(), 150);  // the drop handler moves it, not the drag
-    EXPECT_EQ(moves, 0);                      // no pointer moves while dragged
+    EXPECT_EQ(moves, movesBeforeDrag);        // no pointer moves while dragged
 }
 
 TEST_F(PanelDragTest, PassesOverAndDropsOnAnotherPanel) {
@@ -137,6 +138,19 @@ TEST_F(PanelDragTest, EscapeCancelsAndTheReleaseDropsNothing) {
     press(QPoint(7, 5));
     release(QPoint(70, 200));
     EXPECT_EQ(drops.size(), 1u);
+}
+
+TEST_F(PanelDragTest, APressNeverSeenMovingIsReportedAsAMoveFirst) {
+    std::vector<QPointF> seen;
+    QObject::connect(&a, &Panel::mouseMove,
+                     [&](int, int, double x, double y) { seen.emplace_back(x, y); });
+    QTest::mouseMove(&a, QPoint(7, 5));
+    QTest::mousePress(&a, Qt::RightButton, {}, QPoint(7, 5));  // already seen there
+    QTest::mouseRelease(&a, Qt::RightButton, {}, QPoint(7, 5));
+    press(QPoint(12, 9));  // arrives without a move
+    release(QPoint(12, 9));
+    const std::vector<QPointF> expected{{75, 45}, {150, 105}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(PanelDragTest, AMoveWithTheButtonUpEndsALostDrag) {
