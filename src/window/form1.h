@@ -66,6 +66,19 @@ public:
     void Text4_Change();
     void Text5_Change();
 
+    // Layout edits (src/layout).
+    void Text7_Change();
+    void Text2_Change(int Index);
+    void Text3_Change(int Index);
+    void Check1_Click(int Index);
+    void Picture1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Text1_KeyDown(int Index, int KeyCode, int Shift);
+    void Command1_Click();
+
+    // Plan drawing (src/plan).
+    void ObjRefresh(int ind);
+    void drawgrid();
+
     // Dragging and placement (src/plan).
     void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void Picture1_DragOver(int Index, Panel* Source, double X, double Y, int State);
