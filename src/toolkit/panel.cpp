@@ -95,7 +95,7 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
     if (drag_) {
         // A release that never arrived (the grab went elsewhere) ends the drag.
         if (event->buttons() & Qt::LeftButton)
-            drag_->moveTo(event->globalPosition());
+            drag_->moveTo(event->position());
         else
             endDrag();
         return;
@@ -145,7 +145,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     if (drag_ && event->button() == Qt::LeftButton) {
         // Ends the drag before the drop handlers run, so they see a panel at rest.
         std::unique_ptr<PanelDrag> drag = std::move(drag_);
-        drag->dropAt(event->globalPosition());
+        drag->dropAt(event->position());
     }
 }
 

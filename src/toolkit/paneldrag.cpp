@@ -48,16 +48,16 @@ PanelDrag::~PanelDrag() {
     delete outline_;
 }
 
-void PanelDrag::moveTo(QPointF globalPixels) {
+void PanelDrag::moveTo(QPointF sourcePixels) {
     if (!active_) return;
-    const QPointF p = area_.mapFromGlobal(globalPixels);
+    const QPointF p = source_.mapTo(&area_, sourcePixels);
     outline_->move((p - grab_).toPoint());
     overPanelAt(p);
 }
 
-void PanelDrag::dropAt(QPointF globalPixels) {
+void PanelDrag::dropAt(QPointF sourcePixels) {
     if (!active_) return;
-    const QPointF p = area_.mapFromGlobal(globalPixels);
+    const QPointF p = source_.mapTo(&area_, sourcePixels);
     Panel* target = panelAt(p);
     const bool background = !target && onBackground(p);
     finish();

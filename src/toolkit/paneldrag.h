@@ -28,8 +28,11 @@ public:
     PanelDrag(Panel& source, ClientArea& area, QPointF grab);
     ~PanelDrag() override;
 
-    void moveTo(QPointF globalPixels);
-    void dropAt(QPointF globalPixels);
+    // Points are in the source panel's own pixels: the pressed panel keeps
+    // the pointer until the release, and mapping within the window keeps the
+    // fractions a global position would round away.
+    void moveTo(QPointF sourcePixels);
+    void dropAt(QPointF sourcePixels);
     void cancel();
     bool isActive() const { return active_; }
 

@@ -75,6 +75,8 @@ struct DropCase {
     double left, top;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << (c.snap ? "snap" : "free"); }
+
 class DropOnBackground : public Dragging, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropOnBackground, MovesByTheGrabPoint) {
@@ -190,6 +192,10 @@ struct CornerCase {
     double x, y;
     double roomx, roomy;
 };
+
+void PrintTo(const CornerCase& c, std::ostream* os) {
+    *os << "shift " << int(c.mods) << (c.snap ? " snap " : " free ") << c.x << "," << c.y;
+}
 
 class RoomCorner : public Dragging, public ::testing::WithParamInterface<CornerCase> {};
 
