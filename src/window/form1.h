@@ -79,6 +79,14 @@ public:
     void ObjRefresh(int ind);
     void drawgrid();
 
+    // Dragging and placement (src/plan).
+    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Picture1_DragOver(int Index, Panel* Source, double X, double Y, int State);
+    void Form_DragDrop(Panel* Source, double X, double Y);
+    void Picture1_DragDrop(int Index, Panel* Source, double X, double Y);
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void m_snap_Click();
+
     // Window events (src/window).
     void Form_Resize();
     void Text1_GotFocus(int Index);
