@@ -174,6 +174,18 @@ TEST_F(Dragging, ADropAfterAnEllipseRedrawGrabsAtTheEllipseCentre) {
     EXPECT_DOUBLE_EQ(panel->twips().top(), 1000 - 172.5 - 30);
 }
 
+TEST_F(Dragging, WithTheDataPanelHiddenTheFocusStaysAndTheDragGoesOn) {
+    form->Frame1->hide();
+    form->changed = false;
+    QWidget* focused = QApplication::focusWidget();
+    Panel* panel = form->Picture1[0];
+    hover(panel, 100, 60);
+    drag(panel, 100, 60, 900, 500);
+    EXPECT_DOUBLE_EQ(panel->twips().left(), 770);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_TRUE(form->changed);
+}
+
 TEST_F(Dragging, EscapeLeavesThePanelWhereItWas) {
     Panel* panel = form->Picture1[0];
     const double left = panel->twips().left();
