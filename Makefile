@@ -1,10 +1,11 @@
 # Thin wrapper around CMake. Every target first installs what is missing.
 BUILD      ?= build
 SANITIZE   ?= build-sanitize
+BENCH      ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all run test sanitize screenshot clean deps build
+.PHONY: all run test sanitize bench screenshot clean deps build
 
 all: build
 
@@ -26,10 +27,18 @@ test: build
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of their own with the program placed beside it.
 sanitize: deps
-	cmake -S . -B $(SANITIZE) -DKOVELTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(SANITIZE) -DKOVELTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKOVELTA_BENCH=OFF \
 	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(SANITIZE)/program
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks in Release, in a build folder of their own with its own program
+# folder, then bench/run measures and writes bench/results.md.
+bench: deps
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DKOVELTA_TESTS=OFF \
+	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(BENCH)/program
+	cmake --build $(BENCH) -j $(JOBS)
+	bench/run $(BENCH)
 
 # A PNG of the real window under Xvfb, for the README.
 screenshot: build
@@ -37,5 +46,5 @@ screenshot: build
 
 # Removes the build folders and the built program, never saved layouts.
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(BENCH)
 	rm -f program/kovelta

@@ -1,0 +1,111 @@
+// Layout files: loadfile of a full 2.0 file and of a 1.1 file, savefile, and
+// a load followed by a save, which together have a goal of 100 µs.
+//
+// These need Form1::savefile and Form1::loadfile; bench/CMakeLists.txt
+// defines KOVELTA_BENCH_HAS_SAVEFILE and KOVELTA_BENCH_HAS_LOADFILE when it
+// finds them declared in src/window/form1.h, and each benchmark below is
+// built only when what it calls exists.
+#include <QFile>
+
+#include "benchform.h"
+#include "catalogue.h"
+#include "toolkit/prompter.h"
+
+namespace {
+
+[[maybe_unused]] QString dataFile(const char* name) {
+    return QStringLiteral(KOVELTA_BENCH_DATA "/") + QLatin1String(name);
+}
+
+#if KOVELTA_BENCH_HAS_LOADFILE
+// As Load does it: init, then loadfile. Only loadfile is timed; the repaint
+// it causes runs untimed before the next call.
+void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
+    BenchForm form;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->init();
+        BenchForm::processEvents();
+        // The old-file question, answered Yes.
+        if (oldFormat) form.prompter.messageAnswers.push_back(kAnswerYes);
+        state.ResumeTiming();
+        form->loadfile(file);
+    }
+    if (!form.prompter.messageAnswers.empty())
+        state.SkipWithError("the old-file question was not asked");
+}
+#endif
+
+#if KOVELTA_BENCH_HAS_SAVEFILE
+// Saves the layout of the full 2.0 file when it can be loaded, the default
+// layout otherwise.
+void saveFile(benchmark::State& state) {
+    BenchForm form;
+#if KOVELTA_BENCH_HAS_LOADFILE
+    form->init();
+    form->loadfile(dataFile("layout-2.0.txt"));
+    BenchForm::processEvents();
+#endif
+    const QString file = form.folder() + QStringLiteral("Living room.txt");
+    for (auto _ : state) form->savefile(file);
+    if (!QFile::exists(file)) state.SkipWithError("savefile wrote no file");
+}
+#endif
+
+#if KOVELTA_BENCH_HAS_LOADFILE && KOVELTA_BENCH_HAS_SAVEFILE
+// Load (init, loadfile) and save again, as a user who opens a layout and
+// saves it right away; init runs untimed.
+void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) {
+    BenchForm form;
+    const QString saved = form.folder() + QStringLiteral("saved.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->init();
+        BenchForm::processEvents();
+        if (oldFormat) form.prompter.messageAnswers.push_back(kAnswerYes);
+        state.ResumeTiming();
+        form->loadfile(file);
+        form->savefile(saved);
+    }
+}
+#endif
+
+[[maybe_unused]] const bool registered = [] {
+    const auto micro = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+    };
+    (void)micro;
+#if KOVELTA_BENCH_HAS_LOADFILE
+    micro(
+        addBenchmark({"loadfile/2.0", "loadfile of a full 2.0 file", Table::Micro, 0, {}},
+                     [](benchmark::State& s) { loadFile(s, dataFile("layout-2.0.txt"), false); }));
+    micro(addBenchmark({"loadfile/1.1",
+                        "loadfile of a 1.1 file (old-file question answered Yes)",
+                        Table::Micro,
+                        0,
+                        {}},
+                       [](benchmark::State& s) { loadFile(s, dataFile("layout-1.1.txt"), true); }));
+#endif
+#if KOVELTA_BENCH_HAS_SAVEFILE
+    micro(addBenchmark({"savefile", "savefile of the full layout", Table::Micro, 0, {}}, saveFile));
+#endif
+#if KOVELTA_BENCH_HAS_LOADFILE && KOVELTA_BENCH_HAS_SAVEFILE
+    micro(addBenchmark(
+        {"loadfile+savefile/2.0",
+         "loadfile of the 2.0 file, then savefile",
+         Table::Micro,
+         100.0,
+         {}},
+        [](benchmark::State& s) { loadThenSave(s, dataFile("layout-2.0.txt"), false); }));
+    micro(addBenchmark(
+        {"loadfile+savefile/1.1",
+         "loadfile of the 1.1 file, then savefile",
+         Table::Micro,
+         100.0,
+         {}},
+        [](benchmark::State& s) { loadThenSave(s, dataFile("layout-1.1.txt"), true); }));
+#endif
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "markdown.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "catalogue.h"
+#include "samples.h"
+
+namespace {
+
+std::string fixed(double v, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    return buffer;
+}
+
+// Three significant digits or so, whatever the size.
+std::string number(double v) {
+    const double a = v < 0 ? -v : v;
+    return fixed(v, a >= 100 ? 0 : a >= 10 ? 1 : a >= 1 ? 2 : 3);
+}
+
+std::string range(const Summary& s, double scale = 1) {
+    return number(s.median * scale) + " | " + number(s.min * scale) + " | " + number(s.max * scale);
+}
+
+std::string verdict(double median, double goal) {
+    if (goal <= 0) return " | ";
+    return number(goal) + " | " + fixed(median / goal, 3) +
+           (median <= goal ? " met" : " **short**");
+}
+
+const SummaryReporter::Samples* find(const SummaryReporter& reporter, const Entry& e) {
+    const auto it = reporter.samples().find(e.name);
+    return it == reporter.samples().end() ? nullptr : &it->second;
+}
+
+Summary figure(const SummaryReporter::Samples& s, const Entry& e) {
+    if (e.figureCounter.empty()) return summarize(s.microseconds);
+    const auto it = s.counters.find(e.figureCounter);
+    return it == s.counters.end() ? Summary{} : summarize(it->second);
+}
+
+double counterMedian(const SummaryReporter::Samples& s, const std::string& name) {
+    const auto it = s.counters.find(name);
+    return it == s.counters.end() ? 0 : summarize(it->second).median;
+}
+
+void microTable(std::ostringstream& md, const SummaryReporter& reporter) {
+    md << "## Micro-benchmarks\n\n"
+       << "A real Form1 under the offscreen platform; " << kRepetitions
+       << " repetitions of each, every repetition the mean of as many calls as fill it.\n\n"
+       << "| Benchmark | Median (µs) | Min (µs) | Max (µs) | Goal (µs) | Median / goal |\n"
+       << "|---|---:|---:|---:|---:|---|\n";
+    for (const Entry& e : catalogue()) {
+        if (e.table != Table::Micro && e.goalMicroseconds == 0) continue;
+        const SummaryReporter::Samples* s = find(reporter, e);
+        if (!s) continue;
+        if (!s->error.empty()) {
+            md << "| " << e.label << " | not measured: " << s->error << " | | | | |\n";
+            continue;
+        }
+        const Summary f = figure(*s, e);
+        md << "| " << e.label << " | " << range(f) << " | " << verdict(f.median, e.goalMicroseconds)
+           << " |\n";
+    }
+    md << "\n";
+}
+
+void growthTable(std::ostringstream& md, const SummaryReporter& reporter, Table table,
+                 const char* title, const char* what, const char* whats) {
+    md << "## " << title << "\n\n"
+       << kGrowthRepetitions << " repetitions of each. Memory growth is the heap in use "
+       << "(malloc's count) and the resident size after the run, less before it, over the "
+       << "number of " << whats << "; the window is warmed up with a few " << whats << " first.\n\n"
+       << "| Run | Time per " << what << ", median (µs) | Min (µs) | Max (µs) | Heap growth per "
+       << what << " (bytes) | Resident growth per " << what << " (bytes) |\n"
+       << "|---|---:|---:|---:|---:|---:|\n";
+    const Entry* first = nullptr;
+    const Entry* last = nullptr;
+    for (const Entry& e : catalogue()) {
+        if (e.table != table) continue;
+        const SummaryReporter::Samples* s = find(reporter, e);
+        if (!s) continue;
+        if (!first) first = &e;
+        last = &e;
+        md << "| " << e.label << " | " << range(figure(*s, e)) << " | "
+           << number(counterMedian(*s, kHeapBytesPerStep)) << " | "
+           << number(counterMedian(*s, kResidentBytesPerStep)) << " |\n";
+    }
+    md << "\n";
+    if (first && last && first != last) {
+        const double from = figure(*find(reporter, *first), *first).median;
+        const double to = figure(*find(reporter, *last), *last).median;
+        md << "Time per " << what << ", " << last->label << " against " << first->label << ": "
+           << fixed(to / from, 2) << "×; heap growth per " << what << " over " << last->label
+           << ": " << number(counterMedian(*find(reporter, *last), kHeapBytesPerStep))
+           << " bytes.\n\n";
+    }
+}
+
+void gridTable(std::ostringstream& md, const SummaryReporter& reporter) {
+    md << "## Growth: drawgrid as the spacing shrinks\n\n"
+       << "drawgrid on a 3840 × 2160 pixel client area, then the repaint it causes; the last "
+          "column is the drawgrid call alone. "
+       << kRepetitions << " repetitions of each.\n\n"
+       << "| Spacing (twips) | Median (ms) | Min (ms) | Max (ms) | drawgrid alone, median (ms) "
+          "| Median / 16 ms |\n|---:|---:|---:|---:|---:|---|\n";
+    for (const Entry& e : catalogue()) {
+        if (e.table != Table::GridGrowth) continue;
+        const SummaryReporter::Samples* s = find(reporter, e);
+        if (!s) continue;
+        const Summary f = figure(*s, e);
+        md << "| " << e.name.substr(e.name.rfind('/') + 1) << " | " << range(f, 1e-3) << " | "
+           << number(counterMedian(*s, "call_us") / 1000) << " | " << fixed(f.median / 16000, 3)
+           << (f.median <= 16000 ? " met" : " **short**") << " |\n";
+    }
+    md << "\n";
+}
+
+}  // namespace
+
+std::string markdownReport(const SummaryReporter& reporter) {
+    std::ostringstream md;
+    microTable(md, reporter);
+    gridTable(md, reporter);
+    growthTable(md, reporter, Table::DragGrowth, "Growth: drag steps", "step", "steps");
+    growthTable(md, reporter, Table::MoveGrowth, "Growth: one drag of many pointer moves", "move",
+                "moves");
+    return md.str();
+}

@@ -1,0 +1,21 @@
+#include "summaryreporter.h"
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
+    std::vector<Run> aggregates;
+    for (const Run& run : reports) {
+        if (run.run_type == Run::RT_Aggregate) {
+            aggregates.push_back(run);
+            continue;
+        }
+        Samples& s = samples_[run.run_name.function_name];
+        if (run.error_occurred) {
+            s.error = run.error_message;
+            aggregates.push_back(run);
+            continue;
+        }
+        s.microseconds.push_back(run.GetAdjustedRealTime() * 1e6 /
+                                 benchmark::GetTimeUnitMultiplier(run.time_unit));
+        for (const auto& [name, counter] : run.counters) s.counters[name].push_back(counter.value);
+    }
+    if (!aggregates.empty()) ConsoleReporter::ReportRuns(aggregates);
+}
