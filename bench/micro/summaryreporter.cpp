@@ -17,5 +17,6 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
                                  benchmark::GetTimeUnitMultiplier(run.time_unit));
         for (const auto& [name, counter] : run.counters) s.counters[name].push_back(counter.value);
     }
-    if (!aggregates.empty()) ConsoleReporter::ReportRuns(aggregates);
+    // Repeated benchmarks show their aggregates only; a single run shows itself.
+    ConsoleReporter::ReportRuns(aggregates.empty() ? reports : aggregates);
 }

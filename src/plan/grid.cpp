@@ -29,11 +29,14 @@ void forEachGridLine(double g, double limit, Draw draw) {
 }  // namespace
 
 // The grid: one-pixel lines across the client area every `gridrange` twips,
-// added to the window's drawing without clearing it first.
+// added to the window's drawing without clearing it first. The lines go to
+// the drawing together, vertical ones first, as drawing them one by one
+// would.
 void Form1::drawgrid() {
-    ClientArea& area = clientArea();
     const double width = clientWidth();
     const double height = clientHeight();
-    forEachGridLine(gridrange, width, [&](double x) { area.drawLine(x, 0, x, height); });
-    forEachGridLine(gridrange, height, [&](double y) { area.drawLine(0, y, width, y); });
+    QList<QLineF> lines;
+    forEachGridLine(gridrange, width, [&](double x) { lines.append(QLineF(x, 0, x, height)); });
+    forEachGridLine(gridrange, height, [&](double y) { lines.append(QLineF(0, y, width, y)); });
+    clientArea().drawLines(lines);
 }

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/lineshape.h"
+#include "toolkit/pixelfill.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/twips.h"
 
@@ -23,14 +25,41 @@ QPointF paintablePoint(double x, double y) {
             std::clamp(y / kTwipsPerPixel, -kLimit, kLimit)};
 }
 
+QLine pixelLine(const QLineF& twips) {
+    return QLine(twipsToPixels(twips.x1()), twipsToPixels(twips.y1()), twipsToPixels(twips.x2()),
+                 twipsToPixels(twips.y2()));
+}
+
+// The pixels a one-pixel line between two pixel points covers when it runs
+// straight across or down: both end pixels and everything between.
+std::optional<QRect> straightLineCover(const QLine& line) {
+    if (line.x1() != line.x2() && line.y1() != line.y2()) return std::nullopt;
+    return QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+                 QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())));
+}
+
+// Whether `next` touches or overlaps the run of lines `run` and spans the
+// same rows (or columns), so that together they are one rectangle.
+bool extendsRun(const QRect& run, const QRect& next) {
+    if (run.top() == next.top() && run.bottom() == next.bottom())
+        return next.left() <= run.right() + 1 && next.right() >= run.left() - 1;
+    if (run.left() == next.left() && run.right() == next.right())
+        return next.top() <= run.bottom() + 1 && next.bottom() >= run.top() - 1;
+    return false;
+}
+
 }  // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-double ClientArea::widthTwips() const { return pixelsToTwips(width()); }
-double ClientArea::heightTwips() const { return pixelsToTwips(height()); }
+double ClientArea::widthTwips() const {
+    return pixelsToTwips(width());
+}
+double ClientArea::heightTwips() const {
+    return pixelsToTwips(height());
+}
 
 void ClientArea::setBackgroundColour(ColourValue colour) {
     background_ = colour;
@@ -56,8 +85,43 @@ void ClientArea::drawLine(double x1, double y1, double x2, double y2) {
     growDrawingToFit();
     QPainter painter(&drawing_);
     painter.setPen(QPen(toQColor(kButtonTextColour), 1));
-    painter.drawLine(QPoint(twipsToPixels(x1), twipsToPixels(y1)),
-                     QPoint(twipsToPixels(x2), twipsToPixels(y2)));
+    painter.drawLine(pixelLine(QLineF(x1, y1, x2, y2)));
+    update();
+}
+
+void ClientArea::drawLines(const QList<QLineF>& lines) {
+    if (lines.isEmpty()) return;
+    growDrawingToFit();
+    const QColor ink = toQColor(kButtonTextColour);
+    // Stroking goes pixel by pixel, and a grid on a large screen is
+    // thousands of lines, so straight lines are filled as the rectangles they
+    // cover, neighbours of the same extent as one. That gives the same pixels
+    // only for opaque ink at one device pixel per pixel; otherwise every line
+    // is stroked as drawLine does.
+    const bool fill = ink.alpha() == 255 && drawing_.devicePixelRatio() == 1;
+    QList<QRect> covers;
+    QList<QLine> strokes;
+    std::optional<QRect> run;
+    for (const QLineF& line : lines) {
+        const QLine pixels = pixelLine(line);
+        const std::optional<QRect> covered = fill ? straightLineCover(pixels) : std::nullopt;
+        if (run && covered && extendsRun(*run, *covered)) {
+            *run |= *covered;
+            continue;
+        }
+        if (run) covers.append(*run);
+        run = covered;
+        if (!covered) strokes.append(pixels);
+    }
+    if (run) covers.append(*run);
+
+    if (!strokes.isEmpty()) {
+        QPainter painter(&drawing_);
+        painter.setPen(QPen(ink, 1));
+        painter.drawLines(strokes);
+    }
+    // The same opaque ink either way, so the order of the two does not show.
+    fillOpaqueRects(drawing_, covers, ink.rgb());
     update();
 }
 
@@ -77,9 +141,8 @@ void ClientArea::growDrawingToFit() {
     if (!drawing_.isNull() && drawing_.deviceIndependentSize().toSize().width() >= needed.width() &&
         drawing_.deviceIndependentSize().toSize().height() >= needed.height())
         return;
-    const QSize logical = drawing_.isNull()
-                              ? needed
-                              : needed.expandedTo(drawing_.deviceIndependentSize().toSize());
+    const QSize logical =
+        drawing_.isNull() ? needed : needed.expandedTo(drawing_.deviceIndependentSize().toSize());
     QImage grown(logical * ratio, QImage::Format_ARGB32_Premultiplied);
     grown.setDevicePixelRatio(ratio);
     grown.fill(Qt::transparent);

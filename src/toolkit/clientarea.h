@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ public:
     // Retained drawing: one-pixel lines in the drawing colour. Kept as pixels,
     // allocated only once something is drawn, and grown with the area.
     void drawLine(double x1, double y1, double x2, double y2);
+    // Many such lines at once, end points in twips: the same pixels as
+    // drawing them one by one, at the cost of one.
+    void drawLines(const QList<QLineF>& lines);
     void clearDrawing();
     bool hasDrawing() const { return !drawing_.isNull(); }
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-QColor pixel(QWidget& widget, int x, int y) { return widget.grab().toImage().pixelColor(x, y); }
+QColor pixel(QWidget& widget, int x, int y) {
+    return widget.grab().toImage().pixelColor(x, y);
+}
 
 constexpr ColourValue kRed = 0x0000FF;
 constexpr ColourValue kBlue = 0xFF0000;
@@ -46,9 +48,9 @@ TEST(PanelDrawing, EllipseFillsItsCentreAndLeavesTheCorners) {
 TEST(PanelDrawing, RefusesEllipsesWithoutPositiveHalfAxes) {
     QWidget host;
     Panel panel(&host);
-    for (auto [radius, aspect] : {std::pair{0.0, 1.0}, std::pair{-15.0, 1.0},
-                                  std::pair{-15.0, 0.5}, std::pair{10.0, 0.0},
-                                  std::pair{10.0, -1.0}, std::pair{double(NAN), 1.0}}) {
+    for (auto [radius, aspect] :
+         {std::pair{0.0, 1.0}, std::pair{-15.0, 1.0}, std::pair{-15.0, 0.5}, std::pair{10.0, 0.0},
+          std::pair{10.0, -1.0}, std::pair{double(NAN), 1.0}}) {
         EXPECT_FALSE(panel.drawEllipse(0, 0, radius, aspect)) << radius << " " << aspect;
     }
     EXPECT_EQ(panel.drawingItemCount(), 0);
@@ -119,6 +121,38 @@ TEST(ClientAreaDrawing, LinesLieUnderLineShapesAndClearWithTheBackground) {
     EXPECT_NE(pixel(area, 40, 30), white);  // the shape stays
     wall.setVisible(false);
     EXPECT_EQ(pixel(area, 40, 30), white);
+}
+
+// Lines drawn together are filled where they run straight, stroked where
+// they do not, and merged where they lie side by side; the pixels must be
+// those of drawing each line on its own.
+TEST(ClientAreaDrawing, LinesDrawnTogetherLookLikeLinesDrawnOneByOne) {
+    const QList<QLineF> lines = {
+        {150, 0, 150, 900},      {165, 0, 165, 900},      {180, 0, 180, 900},    // side by side
+        {300, 900, 300, 0},      {0, 450, 1500, 450},     {1500, 465, 0, 465},   // reversed
+        {600, 150, 600, 150},                                                    // a single pixel
+        {15, 15, 1400, 800},     {1400, 30, 30, 820},                            // slanting
+        {-3000, 300, 9000, 300}, {750, -9000, 750, 9000},                        // past the edges
+        {1e300, 60, -1e300, 60}, {900, 0, 900, 300},      {900, 150, 900, 600},  // overlapping
+        {45, 0, 45, 900},        {30, 0, 30, 450},                               // unequal heights
+    };
+    ClientArea together(nullptr), oneByOne(nullptr);
+    for (ClientArea* area : {&together, &oneByOne}) {
+        area->resize(100, 60);
+        area->setBackgroundColour(kWhiteColour);
+    }
+    together.drawLines(lines);
+    for (const QLineF& l : lines) oneByOne.drawLine(l.x1(), l.y1(), l.x2(), l.y2());
+    const QImage expected = oneByOne.grab().toImage();
+    EXPECT_NE(expected, QWidget().grab().toImage());
+    EXPECT_EQ(together.grab().toImage(), expected);
+}
+
+TEST(ClientAreaDrawing, NoLinesAllocateNoDrawing) {
+    ClientArea area(nullptr);
+    area.resize(100, 60);
+    area.drawLines({});
+    EXPECT_FALSE(area.hasDrawing());
 }
 
 TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {
