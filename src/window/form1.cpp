@@ -50,4 +50,6 @@ void Form1::connectEvents() {
         connect(Text3[i], &TextField::gotFocus, this, [this, i] { Text3_GotFocus(i); });
     }
     connect(m_new, &MenuItem::clicked, this, &Form1::m_new_Click);
+    connect(M_save, &MenuItem::clicked, this, &Form1::M_save_Click);
+    connect(this, &Window::closing, this, [this](bool* cancel) { Form_Unload(*cancel); });
 }

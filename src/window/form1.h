@@ -74,6 +74,13 @@ public:
     void Text4_GotFocus();
     void Text5_GotFocus();
 
+    // Layout files (src/layoutfile).
+    // Writes the layout to the named file, replacing it only once the whole
+    // file is written; tells the user and gives false when it cannot.
+    bool savefile(const QString& savefilename);
+    void M_save_Click();
+    void Form_Unload(bool& Cancel);
+
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
     Platform& platform() { return platform_; }
@@ -84,6 +91,9 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
+    // Saves to apppath + room name + ".txt"; refuses a room name that would
+    // name a file outside apppath, telling the user. False when nothing was saved.
+    bool saveRoomFile();
 
     Prompter& prompter_;
     Printer& printer_;
