@@ -14,10 +14,10 @@ void addLine(QString& lines, const QStringList& items) {
 
 }  // namespace
 
-QString layoutLines(const Form1& form) {
+QString layoutLines(const Form1& form, double outerWidth, double outerHeight) {
     QString lines;
     addLine(lines, {textItem(QStringLiteral("2.0"))});
-    addLine(lines, {numberItem(form.outerWidth()), numberItem(form.outerHeight())});
+    addLine(lines, {numberItem(outerWidth), numberItem(outerHeight)});
     addLine(lines, {textItem(form.Text7->text()), numberItem(form.roomx), numberItem(form.roomy),
                     textItem(form.Text4->text()), textItem(form.Text5->text())});
     for (int i = 0; i < Form1::kObjectCount; ++i) {

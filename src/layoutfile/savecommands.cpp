@@ -29,8 +29,8 @@ bool Form1::saveRoomFile() {
 }
 
 void Form1::M_save_Click() {
-    if (printmodeused && prompter().messageBox(kPrintModeQuestion, MessageButtons::YesNo) !=
-                             kAnswerYes) {
+    if (printmodeused &&
+        prompter().messageBox(kPrintModeQuestion, MessageButtons::YesNo) != kAnswerYes) {
         return;
     }
     const bool wasChanged = changed;

@@ -28,12 +28,16 @@ std::optional<QString> writeWholeFile(const QString& fileName, const QByteArray&
 
 bool Form1::savefile(const QString& savefilename) {
     // Line 2 holds the normal-state size, so a maximized or minimized window
-    // is restored for the write and put back afterwards.
+    // is restored for the write and put back afterwards. The window system
+    // applies a state change later, so the size is taken from what the
+    // window keeps for its normal state, before the change.
     const WindowStateValue state = stateValue();
+    const double width = normalOuterWidth();
+    const double height = normalOuterHeight();
     if (state != WindowStateValue::Normal) setStateValue(WindowStateValue::Normal);
 
     std::optional<QString> failure;
-    if (const auto bytes = toCp932(layoutLines(*this)))
+    if (const auto bytes = toCp932(layoutLines(*this, width, height)))
         failure = writeWholeFile(savefilename, *bytes);
     else
         failure = QStringLiteral("CP932 conversion is not available");

@@ -10,7 +10,9 @@ struct EncodeCase {
     QByteArray bytes;
 };
 
-void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EncodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Cp932EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
@@ -45,7 +47,9 @@ struct DecodeCase {
     const char* text;  // UTF-8
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Cp932DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -57,13 +61,15 @@ TEST_P(Cp932DecodeTest, ReadsWindowsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Cp932DecodeTest,
-    ::testing::Values(
-        DecodeCase{"Japanese", "\x8B\x8F\x8A\xD4,\xFA\x57", "居間,＂"},
-        DecodeCase{"ControlBytesUnchanged", "\x1A\x1C\x7F\t", "\x1A\x1C\x7F\t"},
-        DecodeCase{"Unassigned", "a\x80\xA0\xFD\xFE\xFF" "b", "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb"},
-        DecodeCase{"BadTrailByteKeepsTheNextCharacter", "\x81\x20x", "\uFFFD x"},
-        DecodeCase{"LeadByteAtTheEnd", "ab\x82", "ab\uFFFD"},
-        DecodeCase{"JisFormReadsAsTheCp932Character", "\x81\x60", "～"}));
+    ::testing::Values(DecodeCase{"Japanese", "\x8B\x8F\x8A\xD4,\xFA\x57", "居間,＂"},
+                      DecodeCase{"ControlBytesUnchanged", "\x1A\x1C\x7F\t", "\x1A\x1C\x7F\t"},
+                      DecodeCase{"Unassigned",
+                                 "a\x80\xA0\xFD\xFE\xFF"
+                                 "b",
+                                 "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb"},
+                      DecodeCase{"BadTrailByteKeepsTheNextCharacter", "\x81\x20x", "\uFFFD x"},
+                      DecodeCase{"LeadByteAtTheEnd", "ab\x82", "ab\uFFFD"},
+                      DecodeCase{"JisFormReadsAsTheCp932Character", "\x81\x60", "～"}));
 
 TEST(Cp932, RoundTripsEveryCharacterItHolds) {
     // Every double-byte code CP932 assigns, read and written back unchanged.

@@ -15,7 +15,9 @@ struct NumberCase {
     const char* written;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.written; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.written;
+}
 
 class NumberItemTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -27,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NumberItemTest,
     ::testing::Values(NumberCase{0, "0"}, NumberCase{-0.0, "0"}, NumberCase{7440, "7440"},
                       NumberCase{-615, "-615"}, NumberCase{770.4, "770.4"},
-                      NumberCase{-0.1, "-0.1"}, NumberCase{0.30000000000000004,
-                                                             "0.30000000000000004"},
+                      NumberCase{-0.1, "-0.1"},
+                      NumberCase{0.30000000000000004, "0.30000000000000004"},
                       NumberCase{1.0 / 3, "0.3333333333333333"}, NumberCase{1e-5, "0.00001"},
                       NumberCase{12345678901234567890.0, "12345678901234567168"},
                       NumberCase{1e21, "1000000000000000000000"},
@@ -63,7 +65,9 @@ struct TextCase {
     const char* written;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.written; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.written;
+}
 
 class TextItemTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -74,8 +78,7 @@ TEST_P(TextItemTest, QuotesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TextItemTest,
                          ::testing::Values(TextCase{"", "\"\""}, TextCase{"Room42", "\"Room42\""},
-                                           TextCase{"a,b", "\"a,b\""},
-                                           TextCase{"居間", "\"居間\""},
+                                           TextCase{"a,b", "\"a,b\""}, TextCase{"居間", "\"居間\""},
                                            TextCase{"say \"hi\"", "\"say ＂hi＂\""},
                                            TextCase{"\"", "\"＂\""}));
 
@@ -98,7 +101,9 @@ struct ColourCase {
     const char* written;
 };
 
-void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.written; }
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << c.written;
+}
 
 class ColourItemTest : public ::testing::TestWithParam<ColourCase> {};
 
