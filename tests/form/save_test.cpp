@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "formfixture.h"
 #include "layout/palette.h"
@@ -129,7 +132,11 @@ TEST_P(SaveName, NamesTheFileAfterTheRoom) {
     const auto& c = GetParam();
     setRoomName(QString::fromUtf8(c.name));
     form->M_save_Click();
-    EXPECT_EQ(folderEntries(), QStringList{QString::fromUtf8(c.fileName)});
+    // The name on disk, as the file system holds it: UTF-8.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder().toStdString()))
+        names.push_back(entry.path().filename().native());
+    EXPECT_EQ(names, std::vector<std::string>{c.fileName});
     const auto lines = linesOf(readFile(folder() + QString::fromUtf8(c.fileName)));
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[2].toStdString(), std::string(c.roomLineItem) + ",15,15,\"3000\",\"2000\"");
@@ -301,11 +308,19 @@ TEST_F(Save, CloseKeepsTheWindowOpenWhenItsSaveFails) {
     EXPECT_TRUE(form->changed);
 }
 
-class SaveRefusedName : public Save, public ::testing::WithParamInterface<QString> {};
+struct RefusedCase {
+    const char* name;
+    QString room;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveRefusedName : public Save, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(SaveRefusedName, WritesNothingAnywhere) {
-    const QString room = GetParam();
-    setRoomName(room);
+    setRoomName(GetParam().room);
     form->changed = true;
     prompter.messageAnswers = {kAnswerYes, kAnswerOk};
     EXPECT_FALSE(form->close());
@@ -317,10 +332,12 @@ TEST_P(SaveRefusedName, WritesNothingAnywhere) {
     EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("../escape.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveRefusedName,
-                         ::testing::Values(QStringLiteral("../escape"), QStringLiteral("sub/room"),
-                                           QStringLiteral("..\\escape"),
-                                           QStringLiteral("/tmp/escape"),
-                                           QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveRefusedName,
+    ::testing::Values(RefusedCase{"ParentFolder", QStringLiteral("../escape")},
+                      RefusedCase{"SubFolder", QStringLiteral("sub/room")},
+                      RefusedCase{"Backslash", QStringLiteral("..\\escape")},
+                      RefusedCase{"AbsolutePath", QStringLiteral("/tmp/escape")},
+                      RefusedCase{"Nul", QStringLiteral("a") + QChar(0) + QStringLiteral("b")}));
 
 }  // namespace
