@@ -44,12 +44,39 @@ void Form1::connectEvents() {
     connect(Text5, &TextField::changed, this, &Form1::Text5_Change);
     connect(Text4, &TextField::gotFocus, this, &Form1::Text4_GotFocus);
     connect(Text5, &TextField::gotFocus, this, &Form1::Text5_GotFocus);
+    connect(Text7, &TextField::changed, this, &Form1::Text7_Change);
     for (int i = 0; i < kObjectCount; ++i) {
         connect(Text1[i], &TextField::gotFocus, this, [this, i] { Text1_GotFocus(i); });
         connect(Text2[i], &TextField::gotFocus, this, [this, i] { Text2_GotFocus(i); });
         connect(Text3[i], &TextField::gotFocus, this, [this, i] { Text3_GotFocus(i); });
+        connect(Text1[i], &TextField::keyDown, this,
+                [this, i](int keyCode, int shift) { Text1_KeyDown(i, keyCode, shift); });
+        connect(Text2[i], &TextField::changed, this, [this, i] { Text2_Change(i); });
+        connect(Text3[i], &TextField::changed, this, [this, i] { Text3_Change(i); });
+        connect(Check1[i], &QCheckBox::stateChanged, this, [this, i] { Check1_Click(i); });
+        connect(Picture1[i], &Panel::mouseDown, this,
+                [this, i](int button, int shift, double x, double y) {
+                    Picture1_MouseDown(i, button, shift, x, y);
+                });
     }
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_new, &MenuItem::clicked, this, &Form1::m_new_Click);
+
+    for (int i = 0; i < kObjectCount; ++i) {
+        Panel* panel = Picture1[i];
+        connect(panel, &Panel::mouseMove, this,
+                [this, i](int b, int s, double x, double y) { Picture1_MouseMove(i, b, s, x, y); });
+        connect(panel, &Panel::dragOver, this, [this, i](Panel* source, double x, double y,
+                                                         int state) {
+            Picture1_DragOver(i, source, x, y, state);
+        });
+        connect(panel, &Panel::dragDrop, this, [this, i](Panel* source, double x, double y) {
+            Picture1_DragDrop(i, source, x, y);
+        });
+    }
+    connect(&clientArea(), &ClientArea::dragDrop, this, &Form1::Form_DragDrop);
+    connect(&clientArea(), &ClientArea::mouseDown, this, &Form1::Form_MouseDown);
+    connect(m_snap, &MenuItem::clicked, this, &Form1::m_snap_Click);
     connect(M_save, &MenuItem::clicked, this, &Form1::M_save_Click);
     connect(this, &Window::closing, this, [this](bool* cancel) { Form_Unload(*cancel); });
 }

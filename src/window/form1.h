@@ -66,6 +66,27 @@ public:
     void Text4_Change();
     void Text5_Change();
 
+    // Layout edits (src/layout).
+    void Text7_Change();
+    void Text2_Change(int Index);
+    void Text3_Change(int Index);
+    void Check1_Click(int Index);
+    void Picture1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Text1_KeyDown(int Index, int KeyCode, int Shift);
+    void Command1_Click();
+
+    // Plan drawing (src/plan).
+    void ObjRefresh(int ind);
+    void drawgrid();
+
+    // Dragging and placement (src/plan).
+    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Picture1_DragOver(int Index, Panel* Source, double X, double Y, int State);
+    void Form_DragDrop(Panel* Source, double X, double Y);
+    void Picture1_DragDrop(int Index, Panel* Source, double X, double Y);
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void m_snap_Click();
+
     // Window events (src/window).
     void Form_Resize();
     void Text1_GotFocus(int Index);

@@ -1,0 +1,50 @@
+# Helpers for the end-to-end tests: each runs inside its own Xvfb server.
+
+# pixel X Y FILE: prints the pixel's colour as "R,G,B".
+pixel() {
+    convert "$3" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 |
+        sed -E 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# wait_for_window NAME: prints the id of the first visible window so named.
+wait_for_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# wait_for_exit PID: waits up to 10 s; returns the process's exit status.
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        echo "process $1 did not exit" >&2
+        kill "$1"
+        return 124
+    fi
+    wait "$1"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# client_top WINDOW_X WINDOW_Y SCREENSHOT_FILE: prints the screen y of the
+# client area's top edge, found as the first row of object 0's colour (inside
+# its 2-pixel border) down the column through it, at 516 px in the window.
+# Takes fresh screenshots until the window has painted, for up to 5 s.
+client_top() {
+    local column=$(($1 + 516)) row
+    for _ in $(seq 50); do
+        import -window root "$3"
+        row=$(convert "$3" -crop "1x80+$column+$2" -depth 8 txt:- | tail -n +2 |
+            grep -n -m 1 'srgb(255,224,192)' | cut -d: -f1 || true)
+        if [[ -n $row ]]; then
+            echo $(($2 + row - 1 - 2))
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
