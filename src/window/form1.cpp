@@ -77,6 +77,7 @@ void Form1::connectEvents() {
     connect(&clientArea(), &ClientArea::dragDrop, this, &Form1::Form_DragDrop);
     connect(&clientArea(), &ClientArea::mouseDown, this, &Form1::Form_MouseDown);
     connect(m_snap, &MenuItem::clicked, this, &Form1::m_snap_Click);
+    connect(m_load, &MenuItem::clicked, this, &Form1::m_load_Click);
     connect(M_save, &MenuItem::clicked, this, &Form1::M_save_Click);
     connect(this, &Window::closing, this, [this](bool* cancel) { Form_Unload(*cancel); });
 }

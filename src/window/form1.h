@@ -101,6 +101,9 @@ public:
     bool savefile(const QString& savefilename);
     void M_save_Click();
     void Form_Unload(bool& Cancel);
+    // Reads a layout file into the current layout; a failed step is skipped.
+    void loadfile(const QString& loadfilename);
+    void m_load_Click();
 
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
