@@ -40,5 +40,13 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     emit keyDown(keyCode(event->key()), shiftState(event->modifiers()));
+    // Ctrl+Alt with a letter is a command to the program (AltGr characters
+    // arrive without these modifiers), never text to insert.
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    if ((event->modifiers() & ctrlAlt) == ctrlAlt && !event->text().isEmpty() &&
+        event->text().front().isPrint()) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }

@@ -9,7 +9,8 @@ void FormTest::start(const QString& commandLine) {
     platform = std::make_unique<Platform>(folder_.path(), commandLine);
     form = std::make_unique<Form1>(prompter, *printer, *platform);
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     processEvents();
 }
 

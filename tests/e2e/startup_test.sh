@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The built program opens a real window under Xvfb with a 537 x 359 pixel
+# client area, object 0 in its colour at the top right, and closes cleanly
+# when asked to as a window manager would.
+# Usage: startup_test.sh KOVELTA WMCLOSE
+set -euo pipefail
+if [[ -z "${DISPLAY_READY:-}" ]]; then
+    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+kovelta=$1
+wmclose=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$kovelta" &
+pid=$!
+win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[[ $WIDTH -eq 537 ]] || fail "window width $WIDTH, expected 537"
+
+# Object 0 lies at the client area's top right (left 7440 twips = 496 px);
+# inside its 2-pixel border it shows its colour. Find where the client area
+# starts below the menu bar by looking down that column, once it is painted.
+column=$((X + 516))
+top=""
+for _ in $(seq 50); do
+    import -window root "$work/screen.png"
+    colours=$(convert "$work/screen.png" -crop "1x80+$column+$Y" -depth 8 txt:- | tail -n +2)
+    row=$(grep -n -m 1 'srgb(255,224,192)' <<<"$colours" | cut -d: -f1 || true)
+    if [[ -n $row ]]; then
+        top=$((Y + row - 1 - 2))
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $top ]] || fail "object 0's colour never appeared at x=$column"
+client_height=$((Y + HEIGHT - top))
+[[ $client_height -eq 359 ]] || fail "client area height $client_height, expected 359"
+# Object 5 (left 4365 twips = 291 px) in its own colour.
+[[ $(pixel $((X + 291 + 20)) $((top + 12)) "$work/screen.png") == "128,64,64" ]] ||
+    fail "object 5's colour not where expected"
+
+"$wmclose" "$win"
+status=0
+wait_for_exit "$pid" || status=$?
+[[ $status -eq 0 ]] || fail "exit status $status after closing"
+echo "startup: client area 537x359, objects in place, closed cleanly"

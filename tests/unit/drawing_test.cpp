@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "toolkit/clientarea.h"
+#include "toolkit/colour.h"
+#include "toolkit/lineshape.h"
+#include "toolkit/panel.h"
+
+namespace {
+
+QColor pixel(QWidget& widget, int x, int y) { return widget.grab().toImage().pixelColor(x, y); }
+
+constexpr ColourValue kRed = 0x0000FF;
+constexpr ColourValue kBlue = 0xFF0000;
+
+TEST(ColourValues, PlainAndSystemColours) {
+    EXPECT_EQ(toQColor(0x0080FF), QColor(255, 128, 0));
+    EXPECT_EQ(toQColor(kButtonFaceColour), QGuiApplication::palette().color(QPalette::Button));
+}
+
+TEST(PanelDrawing, EllipseFillsItsCentreAndLeavesTheCorners) {
+    QWidget host;
+    Panel panel(&host);
+    panel.twips().setGeometry(0, 0, 615, 375);
+    panel.setBorderStyle(BorderStyle::None);
+    panel.setBackgroundColour(kBlue);
+    panel.setFillColour(kRed);
+    panel.setFillStyle(FillStyle::Solid);
+    // Half-axes 292.5 and 172.5: the radius is the horizontal one below aspect 1.
+    ASSERT_TRUE(panel.drawEllipse(292.5, 172.5, 292.5, 172.5 / 292.5));
+    host.show();
+    EXPECT_EQ(pixel(panel, 19, 11), toQColor(kRed));
+    EXPECT_EQ(pixel(panel, 1, 1), toQColor(kBlue));
+    EXPECT_EQ(pixel(panel, 40, 24), toQColor(kBlue));
+    // Above aspect 1 the radius is the vertical half-axis: a tall ellipse.
+    panel.clearDrawing();
+    ASSERT_TRUE(panel.drawEllipse(292.5, 172.5, 172.5, 2.0));
+    EXPECT_EQ(pixel(panel, 19, 11), toQColor(kRed));
+    EXPECT_EQ(pixel(panel, 3, 11), toQColor(kBlue));
+}
+
+TEST(PanelDrawing, RefusesEllipsesWithoutPositiveHalfAxes) {
+    QWidget host;
+    Panel panel(&host);
+    for (auto [radius, aspect] : {std::pair{0.0, 1.0}, std::pair{-15.0, 1.0},
+                                  std::pair{-15.0, 0.5}, std::pair{10.0, 0.0},
+                                  std::pair{10.0, -1.0}, std::pair{double(NAN), 1.0}}) {
+        EXPECT_FALSE(panel.drawEllipse(0, 0, radius, aspect)) << radius << " " << aspect;
+    }
+    EXPECT_EQ(panel.drawingItemCount(), 0);
+}
+
+TEST(PanelDrawing, BackgroundColourAndClearEraseTheDrawing) {
+    QWidget host;
+    Panel panel(&host);
+    panel.setTextPosition(100, 200);
+    panel.printText(QStringLiteral("Bed"));
+    EXPECT_DOUBLE_EQ(panel.currentX(), 0);
+    EXPECT_GT(panel.currentY(), 200);
+    EXPECT_EQ(panel.drawingItemCount(), 1);
+    panel.setBackgroundColour(kRed);
+    EXPECT_EQ(panel.drawingItemCount(), 0);
+    EXPECT_DOUBLE_EQ(panel.currentY(), 0);
+}
+
+TEST(PanelBorder, SunkenEdgeIsThirtyTwipsASide) {
+    QWidget host;
+    Panel panel(&host);
+    panel.twips().setGeometry(0, 0, 615, 375);
+    EXPECT_DOUBLE_EQ(panel.innerWidth(), 555);
+    EXPECT_DOUBLE_EQ(panel.innerHeight(), 315);
+    panel.setBorderStyle(BorderStyle::None);
+    EXPECT_DOUBLE_EQ(panel.innerWidth(), 615);
+    panel.setBorderStyle(BorderStyle::Sunken);
+    panel.twips().setGeometry(0, 0, 45, 20);
+    EXPECT_DOUBLE_EQ(panel.innerHeight(), 0);
+}
+
+TEST(PanelPointer, ReportsInnerTwipsAndSecondaryPressesOnly) {
+    QWidget host;
+    Panel panel(&host);
+    panel.twips().setGeometry(0, 0, 615, 375);
+    host.show();
+    std::vector<std::array<double, 4>> presses;
+    QObject::connect(&panel, &Panel::mouseDown, [&](int b, int s, double x, double y) {
+        presses.push_back({double(b), double(s), x, y});
+    });
+    QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(&panel, Qt::RightButton, Qt::ShiftModifier, QPoint(12, 6));
+    QTest::mousePress(&panel, Qt::MiddleButton, {}, QPoint(2, 2));
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0], (std::array<double, 4>{2, 1, 150, 60}));
+    EXPECT_EQ(presses[1], (std::array<double, 4>{4, 0, 0, 0}));
+}
+
+TEST(ClientAreaDrawing, LinesLieUnderLineShapesAndClearWithTheBackground) {
+    ClientArea area(nullptr);
+    area.resize(100, 60);
+    area.setBackgroundColour(kWhiteColour);
+    area.drawLine(150, 0, 150, 900);  // x = 10 px
+    LineShape wall(&area);
+    area.addLineShape(&wall);
+    wall.setX1(600);
+    wall.setY1(0);
+    wall.setX2(600);
+    wall.setY2(900);  // x = 40 px, 3 px wide
+    area.show();
+    const QColor white = toQColor(kWhiteColour);
+    EXPECT_NE(pixel(area, 10, 30), white);
+    EXPECT_NE(pixel(area, 41, 30), white);
+    EXPECT_EQ(pixel(area, 20, 30), white);
+    area.setBackgroundColour(kWhiteColour);
+    EXPECT_FALSE(area.hasDrawing());
+    EXPECT_EQ(pixel(area, 10, 30), white);
+    EXPECT_NE(pixel(area, 40, 30), white);  // the shape stays
+    wall.setVisible(false);
+    EXPECT_EQ(pixel(area, 40, 30), white);
+}
+
+TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {
+    ClientArea area(nullptr);
+    area.resize(40, 40);
+    QTemporaryDir dir;
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString png = dir.filePath(QStringLiteral("floor.png"));
+    ASSERT_TRUE(image.save(png));
+    QFile text(dir.filePath(QStringLiteral("notes.png")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+
+    EXPECT_FALSE(area.loadPicture(text.fileName()));
+    EXPECT_FALSE(area.hasPicture());
+    EXPECT_TRUE(area.loadPicture(png));
+    area.show();
+    EXPECT_EQ(pixel(area, 5, 5), QColor(Qt::red));  // unscaled, at the top-left
+    EXPECT_NE(pixel(area, 20, 20), QColor(Qt::red));
+    area.clearPicture();
+    EXPECT_NE(pixel(area, 5, 5), QColor(Qt::red));
+}
+
+}  // namespace
