@@ -61,4 +61,12 @@ void Form1::connectEvents() {
     }
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_new, &MenuItem::clicked, this, &Form1::m_new_Click);
+    connect(m_datavis, &MenuItem::clicked, this, &Form1::m_datavis_Click);
+    connect(m_capt, &MenuItem::clicked, this, &Form1::m_capt_Click);
+    connect(m_outline, &MenuItem::clicked, this, &Form1::m_outline_Click);
+    connect(m_pict, &MenuItem::clicked, this, &Form1::m_pict_Click);
+    connect(m_grid, &MenuItem::clicked, this, &Form1::m_grid_Click);
+    connect(m_gridrange, &MenuItem::clicked, this, &Form1::m_gridrange_Click);
+    connect(m_printmode, &MenuItem::clicked, this, &Form1::m_printmode_Click);
+    connect(m_printout, &MenuItem::clicked, this, &Form1::m_printout_Click);
 }
