@@ -98,7 +98,7 @@ void scaleField(TextField* field, double factor) {
 }  // namespace
 
 // Run: multiplies ("*") or divides ("/") by the factor the sizes of the room
-// and of every checked object; greyed and hidden objects keep theirs, and
+// and of every checked object; greyed and unchecked objects keep theirs, and
 // nothing moves.
 void Form1::Command1_Click() {
     const auto valid = strictNumber(Text6->text());

@@ -7,6 +7,7 @@
 #include "toolkit/colour.h"
 
 class LineShape;
+class Panel;
 
 // The window's client area. From back to front it paints its background
 // colour, the background picture (unscaled, from the top-left corner), its
@@ -42,6 +43,9 @@ signals:
     // Button and shift as the program codes them; x, y in twips.
     void mouseDown(int button, int shift, double x, double y);
     void resized();
+    // A dragged panel is dropped on the background (or on the picture or a
+    // line shape, which count as background); x, y in twips.
+    void dragDrop(Panel* source, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

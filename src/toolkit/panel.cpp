@@ -6,6 +6,8 @@
 #include <cmath>
 #include <qdrawutil.h>
 
+#include "toolkit/clientarea.h"
+#include "toolkit/paneldrag.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/twips.h"
 
@@ -14,6 +16,8 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+Panel::~Panel() = default;
 
 double Panel::innerWidth() const { return std::max(0.0, twips_.width() - 2 * borderTwips()); }
 double Panel::innerHeight() const { return std::max(0.0, twips_.height() - 2 * borderTwips()); }
@@ -83,22 +87,75 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-QPointF Panel::innerPoint(QPointF widgetPixels) const {
+QPointF Panel::innerPointFromPixels(QPointF widgetPixels) const {
     return pixelsToTwips(widgetPixels) - QPointF(borderTwips(), borderTwips());
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = innerPoint(event->position());
-    int buttons = 0;
-    if (event->buttons() & Qt::LeftButton) buttons |= kPrimaryButton;
-    if (event->buttons() & Qt::RightButton) buttons |= kSecondaryButton;
-    if (event->buttons() & Qt::MiddleButton) buttons |= kMiddleButton;
-    emit mouseMove(buttons, shiftState(event->modifiers()), p.x(), p.y());
+    if (drag_) {
+        // A release that never arrived (the grab went elsewhere) ends the drag.
+        if (event->buttons() & Qt::LeftButton)
+            drag_->moveTo(event->position());
+        else
+            endDrag();
+        return;
+    }
+    reportMove(event->position(), event->buttons(), event->modifiers());
+}
+
+void Panel::reportMove(QPointF widgetPixels, Qt::MouseButtons buttons,
+                       Qt::KeyboardModifiers mods) {
+    lastMove_ = widgetPixels;
+    const QPointF p = innerPointFromPixels(widgetPixels);
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= kPrimaryButton;
+    if (buttons & Qt::RightButton) code |= kSecondaryButton;
+    if (buttons & Qt::MiddleButton) code |= kMiddleButton;
+    emit mouseMove(code, shiftState(mods), p.x(), p.y());
+}
+
+void Panel::leaveEvent(QEvent* event) {
+    lastMove_.reset();
+    QWidget::leaveEvent(event);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) return;  // the drag's, not a press
-    const QPointF p = innerPoint(event->position());
+    if (drag_) return;
+    // A press where the pointer was never seen to move (a touch, a pen, a
+    // pointer warped onto the panel) is first reported as a move there, as
+    // the pointer always arrives somewhere before it presses.
+    if (lastMove_ != event->position()) {
+        reportMove(event->position(), event->buttons() & ~event->button(), event->modifiers());
+    }
+    if (event->button() == Qt::LeftButton) {
+        // The primary button starts the drag at once; it is not a press.
+        if (auto* area = qobject_cast<ClientArea*>(parentWidget())) {
+            drag_ = std::make_unique<PanelDrag>(*this, *area, event->position());
+            connect(drag_.get(), &PanelDrag::finished, this, &Panel::endDrag, Qt::QueuedConnection);
+        }
+        return;
+    }
+    const QPointF p = innerPointFromPixels(event->position());
     emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (drag_ && event->button() == Qt::LeftButton) {
+        // Ends the drag before the drop handlers run, so they see a panel at rest.
+        std::unique_ptr<PanelDrag> drag = std::move(drag_);
+        drag->dropAt(event->position());
+    }
+}
+
+void Panel::hideEvent(QHideEvent* event) {
+    endDrag();
+    QWidget::hideEvent(event);
+}
+
+void Panel::endDrag() {
+    if (!drag_) return;
+    std::unique_ptr<PanelDrag> drag = std::move(drag_);
+    drag->cancel();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -14,6 +16,8 @@ enum class BorderStyle { None, Sunken };
 // and repainted from it), so it survives being covered and prints sharply at
 // any resolution. Drawing and pointer coordinates are twips from the top-left
 // corner of the inner area, inside the border.
+class PanelDrag;
+
 class Panel : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +25,7 @@ public:
     static constexpr double kBorderTwips = 30;
 
     explicit Panel(QWidget* parent);
+    ~Panel() override;
 
     TwipsGeometry& twips() { return twips_; }
     const TwipsGeometry& twips() const { return twips_; }
@@ -58,17 +63,29 @@ public:
     void printText(const QString& text);
     int drawingItemCount() const { return static_cast<int>(items_.size()); }
 
+    // Twips inside the inner area for a point in the panel's own pixels.
+    QPointF innerPointFromPixels(QPointF widgetPixels) const;
+    bool isDragged() const { return drag_ != nullptr; }
+
 signals:
     // x and y in twips inside the inner area; button and shift as the
     // program codes them (see shiftstate.h).
     void mouseMove(int button, int shift, double x, double y);
     // Presses of any button but the primary one, which starts a drag instead.
+    // While the panel is dragged, pointer moves are not reported.
     void mouseDown(int button, int shift, double x, double y);
+    // A dragged panel passes over this one (state: 0 enter, 1 leave, 2 over)
+    // or is dropped on it; x, y in twips inside this panel's inner area.
+    void dragOver(Panel* source, double x, double y, int state);
+    void dragDrop(Panel* source, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     struct Ellipse {
@@ -82,7 +99,8 @@ private:
     };
 
     double borderTwips() const { return border_ == BorderStyle::Sunken ? kBorderTwips : 0; }
-    QPointF innerPoint(QPointF widgetPixels) const;
+    void endDrag();
+    void reportMove(QPointF widgetPixels, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
     TwipsGeometry twips_{*this};
     ColourValue background_ = kButtonFaceColour;
@@ -92,4 +110,6 @@ private:
     QString tag_;
     std::vector<std::variant<Ellipse, Text>> items_;
     double currentX_ = 0, currentY_ = 0;
+    std::unique_ptr<PanelDrag> drag_;
+    std::optional<QPointF> lastMove_;
 };

@@ -35,6 +35,13 @@ QSize Window::frameExtra() const { return frameGeometry().size() - geometry().si
 double Window::outerWidth() const { return pixelsToTwips(frameGeometry().width()); }
 double Window::outerHeight() const { return pixelsToTwips(frameGeometry().height()); }
 
+double Window::normalOuterWidth() const {
+    return pixelsToTwips(normalGeometry().width() + frameExtra().width());
+}
+double Window::normalOuterHeight() const {
+    return pixelsToTwips(normalGeometry().height() + frameExtra().height());
+}
+
 bool Window::setOuterSize(double width, double height) {
     if (stateValue() != WindowStateValue::Normal) return false;
     if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0) return false;

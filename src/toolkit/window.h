@@ -25,6 +25,11 @@ public:
 
     double outerWidth() const;
     double outerHeight() const;
+    // The outer size the window has, or goes back to, in its normal state,
+    // even while it is maximized or minimized. Read it before changing the
+    // state: the window system applies a state change later.
+    double normalOuterWidth() const;
+    double normalOuterHeight() const;
     // Refused (false) while minimized or maximized, or for a size that is not
     // finite and positive.
     bool setOuterSize(double width, double height);

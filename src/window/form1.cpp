@@ -61,6 +61,24 @@ void Form1::connectEvents() {
     }
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_new, &MenuItem::clicked, this, &Form1::m_new_Click);
+
+    for (int i = 0; i < kObjectCount; ++i) {
+        Panel* panel = Picture1[i];
+        connect(panel, &Panel::mouseMove, this,
+                [this, i](int b, int s, double x, double y) { Picture1_MouseMove(i, b, s, x, y); });
+        connect(panel, &Panel::dragOver, this, [this, i](Panel* source, double x, double y,
+                                                         int state) {
+            Picture1_DragOver(i, source, x, y, state);
+        });
+        connect(panel, &Panel::dragDrop, this, [this, i](Panel* source, double x, double y) {
+            Picture1_DragDrop(i, source, x, y);
+        });
+    }
+    connect(&clientArea(), &ClientArea::dragDrop, this, &Form1::Form_DragDrop);
+    connect(&clientArea(), &ClientArea::mouseDown, this, &Form1::Form_MouseDown);
+    connect(m_snap, &MenuItem::clicked, this, &Form1::m_snap_Click);
+    connect(M_save, &MenuItem::clicked, this, &Form1::M_save_Click);
+    connect(this, &Window::closing, this, [this](bool* cancel) { Form_Unload(*cancel); });
     connect(m_datavis, &MenuItem::clicked, this, &Form1::m_datavis_Click);
     connect(m_capt, &MenuItem::clicked, this, &Form1::m_capt_Click);
     connect(m_outline, &MenuItem::clicked, this, &Form1::m_outline_Click);

@@ -79,6 +79,14 @@ public:
     void ObjRefresh(int ind);
     void drawgrid();
 
+    // Dragging and placement (src/plan).
+    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Picture1_DragOver(int Index, Panel* Source, double X, double Y, int State);
+    void Form_DragDrop(Panel* Source, double X, double Y);
+    void Picture1_DragDrop(int Index, Panel* Source, double X, double Y);
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void m_snap_Click();
+
     // Window events (src/window).
     void Form_Resize();
     void Text1_GotFocus(int Index);
@@ -86,6 +94,13 @@ public:
     void Text3_GotFocus(int Index);
     void Text4_GotFocus();
     void Text5_GotFocus();
+
+    // Layout files (src/layoutfile).
+    // Writes the layout to the named file, replacing it only once the whole
+    // file is written; tells the user and gives false when it cannot.
+    bool savefile(const QString& savefilename);
+    void M_save_Click();
+    void Form_Unload(bool& Cancel);
 
     // View and output commands (src/window).
     void m_datavis_Click();
@@ -107,6 +122,9 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
+    // Saves to apppath + room name + ".txt"; refuses a room name that would
+    // name a file outside apppath, telling the user. False when nothing was saved.
+    bool saveRoomFile();
 
     Prompter& prompter_;
     Printer& printer_;

@@ -31,3 +31,22 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# client_top WINDOW_X WINDOW_Y SCREENSHOT_FILE: prints the screen y of the
+# client area's top edge, found as the first row of object 0's colour (inside
+# its 2-pixel border) down the column through it, at 516 px in the window.
+# Takes fresh screenshots until the window has painted, for up to 5 s.
+client_top() {
+    local column=$(($1 + 516)) row
+    for _ in $(seq 50); do
+        import -window root "$3"
+        row=$(convert "$3" -crop "1x80+$column+$2" -depth 8 txt:- | tail -n +2 |
+            grep -n -m 1 'srgb(255,224,192)' | cut -d: -f1 || true)
+        if [[ -n $row ]]; then
+            echo $(($2 + row - 1 - 2))
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

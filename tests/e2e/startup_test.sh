@@ -19,22 +19,7 @@ win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [[ $WIDTH -eq 537 ]] || fail "window width $WIDTH, expected 537"
 
-# Object 0 lies at the client area's top right (left 7440 twips = 496 px);
-# inside its 2-pixel border it shows its colour. Find where the client area
-# starts below the menu bar by looking down that column, once it is painted.
-column=$((X + 516))
-top=""
-for _ in $(seq 50); do
-    import -window root "$work/screen.png"
-    colours=$(convert "$work/screen.png" -crop "1x80+$column+$Y" -depth 8 txt:- | tail -n +2)
-    row=$(grep -n -m 1 'srgb(255,224,192)' <<<"$colours" | cut -d: -f1 || true)
-    if [[ -n $row ]]; then
-        top=$((Y + row - 1 - 2))
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $top ]] || fail "object 0's colour never appeared at x=$column"
+top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 client_height=$((Y + HEIGHT - top))
 [[ $client_height -eq 359 ]] || fail "client area height $client_height, expected 359"
 # Object 5 (left 4365 twips = 291 px) in its own colour.

@@ -139,14 +139,16 @@ TEST_F(PanelPress, PanelWithoutMarkerBecomesABox) {
     EXPECT_EQ(panel->backgroundColour(), InitialPalette[7]);
 }
 
-// The primary button belongs to dragging: its press neither redraws the
-// panel nor marks the layout modified.
+// The primary button belongs to dragging: its press starts a drag and does
+// not redraw the panel as a press would (the drop at the release does).
 TEST_F(PanelPress, PrimaryPressDoesNotReachThePressHandler) {
     form->Picture1[3]->printText(QStringLiteral("stale"));
     QTest::mousePress(form->Picture1[3], Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->Picture1[3]->drawingItemCount(), 1);
-    EXPECT_FALSE(form->changed);
+    EXPECT_TRUE(form->Picture1[3]->isDragged());
     QTest::mouseRelease(form->Picture1[3], Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(form->Picture1[3]->isDragged());
+    EXPECT_EQ(form->Picture1[3]->drawingItemCount(), 0);
 }
 
 }  // namespace

@@ -4,15 +4,6 @@
 
 namespace {
 
-// A letter key as a real keyboard delivers it: with Ctrl held its text is the
-// control character (Ctrl+V gives U+0016), which a field does not type.
-void pressLetter(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    const char letter = static_cast<char>(key);
-    QChar text = QChar::fromLatin1(modifiers & Qt::ShiftModifier ? letter : letter + 32);
-    if (modifiers & Qt::ControlModifier) text = QChar(letter - 0x40);
-    QTest::sendKeyEvent(QTest::Click, widget, key, QString(text), modifiers);
-}
-
 class SizeCopy : public FormTest {
 protected:
     // Gives object `i` a name and a size; the layout then counts as saved.
@@ -24,7 +15,7 @@ protected:
     }
 
     void pressCopyKeys(int i) {
-        pressLetter(form->Text1[i], Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(form->Text1[i], Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
     }
 
     QStringList questions() const {
@@ -52,6 +43,7 @@ TEST_F(SizeCopy, AsksWithTheExactTextAndYesCopiesTheSize) {
     EXPECT_EQ(form->Text3[2]->text(), QStringLiteral("375"));
     EXPECT_DOUBLE_EQ(form->Picture1[2]->twips().width(), 615);
     EXPECT_DOUBLE_EQ(form->Picture1[2]->twips().height(), 375);
+    EXPECT_EQ(form->Text1[2]->text(), QStringLiteral("Bed")) << "the keys type nothing";
     EXPECT_TRUE(form->changed);
     EXPECT_EQ(form->Text2[0]->text(), QStringLiteral("615"));
 }
@@ -136,7 +128,7 @@ TEST_P(OtherKeysTest, AskNothing) {
     object(0, "Bed", "615", "375");
     object(2, "Bed", "500", "300");
 
-    pressLetter(form->Text1[2], GetParam().key, GetParam().modifiers);
+    QTest::keyClick(form->Text1[2], GetParam().key, GetParam().modifiers);
 
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_EQ(form->Text2[2]->text(), QStringLiteral("500"));
