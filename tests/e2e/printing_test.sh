@@ -64,6 +64,8 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+# Interrupted, it still stops its cupsd and removes its files.
+trap 'exit 143' TERM INT
 
 # --- A cupsd of our own.
 mkdir -p "$work"/{etc,spool/tmp,cache,state,log,out,cups-pdf-spool,home}
@@ -166,7 +168,7 @@ jobs_done() { lpstat -W completed -o "$queue" 2>/dev/null | wc -l; }
 printout
 first_windows="$POPUP $QUESTION"
 pdf=""
-for _ in $(seq 300); do
+for _ in $(seq 200); do
     if [[ $(jobs_done) -ge 1 ]]; then
         pdf=$(find "$work/out" -name '*.pdf' -size +0 | head -n 1)
         [[ -n $pdf ]] && break
