@@ -105,6 +105,16 @@ public:
     void loadfile(const QString& loadfilename);
     void m_load_Click();
 
+    // View and output commands (src/window).
+    void m_datavis_Click();
+    void m_capt_Click();
+    void m_outline_Click();
+    void m_pict_Click();
+    void m_grid_Click();
+    void m_gridrange_Click();
+    void m_printmode_Click();
+    void m_printout_Click();
+
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
     Platform& platform() { return platform_; }
