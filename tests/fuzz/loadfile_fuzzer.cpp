@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "toolkit/platform.h"
 #include "toolkit/printer.h"
@@ -41,16 +40,18 @@ struct Harness {
     Form1 form;
 };
 
-std::unique_ptr<QApplication> application;
-std::unique_ptr<Harness> harness;
+// Never destroyed: libFuzzer ends the process with exit(), after which Qt's
+// own globals are gone, and a window torn down then would use them.
+QApplication* application = nullptr;
+Harness* harness = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.*=false");
-    application = std::make_unique<QApplication>(*argc, *argv);
-    harness = std::make_unique<Harness>();
+    application = new QApplication(*argc, *argv);
+    harness = new Harness();
     return 0;
 }
 
