@@ -52,6 +52,8 @@ void Form1::Form_Load() {
     if (!apppath.endsWith(QLatin1Char('/'))) apppath += QLatin1Char('/');
     platform().seedFromClock();
     init();
+    // The whole command line, quotes and all, names the file to load.
+    if (!platform().commandLine().isEmpty()) loadfile(platform().commandLine());
     printmodeused = false;
     gridrange = 120;
 }

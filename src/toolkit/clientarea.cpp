@@ -1,5 +1,6 @@
 #include "toolkit/clientarea.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,6 +68,8 @@ void ClientArea::setBackgroundColour(ColourValue colour) {
 }
 
 bool ClientArea::loadPicture(const QString& fileName) {
+    // Only regular files: a device or a pipe could block or never end.
+    if (!QFileInfo(fileName).isFile()) return false;
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     QImage image = reader.read();

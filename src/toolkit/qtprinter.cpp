@@ -1,11 +1,15 @@
 #include "toolkit/qtprinter.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
+#include "toolkit/cupsjob.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -13,36 +17,79 @@ namespace {
 // A logical pixel is 15 twips: 1440 / 15 = 96 of them to the inch.
 constexpr double kPixelsPerInch = 1440.0 / kTwipsPerPixel;
 
+const QString kDocumentName = QStringLiteral("Kovelta");
+
+// Paints the widget on the printer's one page, from the top-left corner of the
+// printable area: at its true size when it fits, otherwise scaled down to fit,
+// keeping its aspect. The widget is recorded as painting commands and played
+// back on the page, so lines and text come out as lines and text at the
+// printer's resolution. (Rendering a widget straight onto a printer would go
+// through one big bitmap of it instead, stored lossily.)
+std::optional<QString> paintPage(QPrinter& printer, QWidget& area) {
+    QPicture picture;
+    QPainter recorder(&picture);
+    area.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    recorder.end();
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("印刷用のページを作れないため、印刷できませんでした。");
+    // Printer pixels for one of the widget's pixels.
+    const double trueSize = printer.resolution() / kPixelsPerInch;
+    const double fit = std::min(printer.width() / double(std::max(1, area.width())),
+                                printer.height() / double(std::max(1, area.height())));
+    const double wanted = std::min(trueSize, fit);
+    // A picture plays back scaled from its own resolution to the device's by
+    // itself; scale only by what remains.
+    painter.scale(wanted * picture.logicalDpiX() / printer.logicalDpiX(),
+                  wanted * picture.logicalDpiY() / printer.logicalDpiY());
+    painter.drawPicture(0, 0, picture);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("印刷用のページを書き終えられないため、印刷できませんでした。");
+    return std::nullopt;
+}
+
+PrintOutcome outcomeOf(std::optional<QString> problem) {
+    if (problem) return {false, *problem};
+    return {true, QString()};
+}
+
 }  // namespace
 
 PrintOutcome QtPrinter::print(QWidget& area) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kovelta"));
-    if (pdfFileName_.isEmpty()) {
-        const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-        if (target.isNull()) {
-            return {false, QStringLiteral("既定のプリンターが見つからないため、印刷できませんでした。")};
-        }
-        printer.setPrinterName(target.printerName());
-    } else {
+    printer.setDocName(kDocumentName);
+    if (!pdfFileName_.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfFileName_);
+        return outcomeOf(paintPage(printer, area));
     }
 
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return {false, QStringLiteral("プリンターを開けないため、印刷できませんでした。")};
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        return {false,
+                QStringLiteral("既定のプリンターが見つからないため、印刷できませんでした。"
+                               "\r\nプリンターを追加し、既定のプリンターに設定してください。")};
     }
-    // True size when it fits the printable area, otherwise scaled down to fit.
-    double scale = printer.resolution() / kPixelsPerInch;
-    const double fit = std::min(printer.width() / double(std::max(1, area.width())),
-                                printer.height() / double(std::max(1, area.height())));
-    scale = std::min(scale, fit);
-    painter.scale(scale, scale);
-    area.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    const bool finished = painter.end();
-    if (!finished || printer.printerState() == QPrinter::Error) {
-        return {false, QStringLiteral("印刷に失敗しました。")};
+    // The page takes the printer's paper and margins. Qt would hand the page to
+    // CUPS as a PDF file too, but it ignores CUPS's answer, so that a job CUPS
+    // refuses looks printed; so the PDF is written here and handed over by us.
+    printer.setPrinterName(target.printerName());
+    const QPageLayout layout = printer.pageLayout();
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {false,
+                QStringLiteral("印刷用の一時フォルダーを作れないため、印刷できませんでした。")};
+    const QString pdfFile = folder.filePath(QStringLiteral("kovelta.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(layout);
+    printer.setOutputFileName(pdfFile);
+    if (auto problem = paintPage(printer, area)) return outcomeOf(std::move(problem));
+
+    if (const auto refused = submitPdfToCups(target.printerName(), pdfFile, kDocumentName)) {
+        return {false, QStringLiteral("プリンター「%1」が印刷を受け付けなかったため、"
+                                      "印刷できませんでした。\r\n%2")
+                           .arg(target.printerName(), *refused)};
     }
     return {true, QString()};
 }

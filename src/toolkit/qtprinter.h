@@ -4,8 +4,10 @@
 
 #include "toolkit/printer.h"
 
-// Prints through QPrinter: to the system's default printer (through CUPS),
-// or, given a file name, to a PDF file.
+// Prints through QPrinter: to the system's default printer, as a PDF page
+// handed to CUPS, or, given a file name, to that PDF file. No default printer,
+// a page that cannot be written, or a job that CUPS refuses is reported as the
+// outcome's problem.
 class QtPrinter : public Printer {
 public:
     QtPrinter() = default;

@@ -11,6 +11,11 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TextField::changed);
 }
 
+void TextField::setText(const QString& text) {
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 void TextField::setBackgroundColour(ColourValue colour) {
     background_ = colour;
     QPalette p = palette();

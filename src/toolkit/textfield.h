@@ -16,6 +16,10 @@ public:
     TwipsGeometry& twips() { return twips_; }
     const TwipsGeometry& twips() const { return twips_; }
 
+    // As QLineEdit's, but a text set from code shows from its start (a long
+    // room name shows its first letters), where QLineEdit shows its end.
+    void setText(const QString& text);
+
     ColourValue backgroundColour() const { return background_; }
     void setBackgroundColour(ColourValue colour);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <cmath>
 
 #include "toolkit/clientarea.h"
@@ -35,12 +36,22 @@ QSize Window::frameExtra() const { return frameGeometry().size() - geometry().si
 double Window::outerWidth() const { return pixelsToTwips(frameGeometry().width()); }
 double Window::outerHeight() const { return pixelsToTwips(frameGeometry().height()); }
 
+double Window::normalOuterWidth() const {
+    return pixelsToTwips(normalGeometry().width() + frameExtra().width());
+}
+double Window::normalOuterHeight() const {
+    return pixelsToTwips(normalGeometry().height() + frameExtra().height());
+}
+
 bool Window::setOuterSize(double width, double height) {
     if (stateValue() != WindowStateValue::Normal) return false;
     if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0) return false;
     const QSize extra = frameExtra();
-    resize(std::max(1, twipsToPixels(width) - extra.width()),
-           std::max(1, twipsToPixels(height) - extra.height()));
+    QSize inner(std::max(1, twipsToPixels(width) - extra.width()),
+                std::max(1, twipsToPixels(height) - extra.height()));
+    if (const QScreen* screen = this->screen())
+        inner = inner.boundedTo(screen->availableVirtualSize() - extra);
+    resize(inner);
     return true;
 }
 

@@ -25,9 +25,17 @@ public:
 
     double outerWidth() const;
     double outerHeight() const;
+    // The outer size the window has, or goes back to, in its normal state,
+    // even while it is maximized or minimized. Read it before changing the
+    // state: the window system applies a state change later.
+    double normalOuterWidth() const;
+    double normalOuterHeight() const;
     // Refused (false) while minimized or maximized, or for a size that is not
-    // finite and positive.
+    // finite and positive. A size larger than the screens together is cut
+    // to theirs, as a window never grows past what can be shown.
     bool setOuterSize(double width, double height);
+    bool setOuterWidth(double width) { return setOuterSize(width, outerHeight()); }
+    bool setOuterHeight(double height) { return setOuterSize(outerWidth(), height); }
 
     WindowStateValue stateValue() const;
     void setStateValue(WindowStateValue state);

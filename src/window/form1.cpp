@@ -77,4 +77,15 @@ void Form1::connectEvents() {
     connect(&clientArea(), &ClientArea::dragDrop, this, &Form1::Form_DragDrop);
     connect(&clientArea(), &ClientArea::mouseDown, this, &Form1::Form_MouseDown);
     connect(m_snap, &MenuItem::clicked, this, &Form1::m_snap_Click);
+    connect(m_load, &MenuItem::clicked, this, &Form1::m_load_Click);
+    connect(M_save, &MenuItem::clicked, this, &Form1::M_save_Click);
+    connect(this, &Window::closing, this, [this](bool* cancel) { Form_Unload(*cancel); });
+    connect(m_datavis, &MenuItem::clicked, this, &Form1::m_datavis_Click);
+    connect(m_capt, &MenuItem::clicked, this, &Form1::m_capt_Click);
+    connect(m_outline, &MenuItem::clicked, this, &Form1::m_outline_Click);
+    connect(m_pict, &MenuItem::clicked, this, &Form1::m_pict_Click);
+    connect(m_grid, &MenuItem::clicked, this, &Form1::m_grid_Click);
+    connect(m_gridrange, &MenuItem::clicked, this, &Form1::m_gridrange_Click);
+    connect(m_printmode, &MenuItem::clicked, this, &Form1::m_printmode_Click);
+    connect(m_printout, &MenuItem::clicked, this, &Form1::m_printout_Click);
 }

@@ -95,6 +95,26 @@ public:
     void Text4_GotFocus();
     void Text5_GotFocus();
 
+    // Layout files (src/layoutfile).
+    // Writes the layout to the named file, replacing it only once the whole
+    // file is written; tells the user and gives false when it cannot.
+    bool savefile(const QString& savefilename);
+    void M_save_Click();
+    void Form_Unload(bool& Cancel);
+    // Reads a layout file into the current layout; a failed step is skipped.
+    void loadfile(const QString& loadfilename);
+    void m_load_Click();
+
+    // View and output commands (src/window).
+    void m_datavis_Click();
+    void m_capt_Click();
+    void m_outline_Click();
+    void m_pict_Click();
+    void m_grid_Click();
+    void m_gridrange_Click();
+    void m_printmode_Click();
+    void m_printout_Click();
+
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
     Platform& platform() { return platform_; }
@@ -105,6 +125,9 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
+    // Saves to apppath + room name + ".txt"; refuses a room name that would
+    // name a file outside apppath, telling the user. False when nothing was saved.
+    bool saveRoomFile();
 
     Prompter& prompter_;
     Printer& printer_;

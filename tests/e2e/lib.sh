@@ -1,9 +1,11 @@
 # Helpers for the end-to-end tests: each runs inside its own Xvfb server.
 
-# pixel X Y FILE: prints the pixel's colour as "R,G,B".
+# pixel X Y FILE: prints the pixel's colour as "R,G,B" (0 to 255 each).
+# (ImageMagick's text listing names some colours, "black" or "grey70", rather
+# than giving their numbers, so the numbers are asked for directly.)
 pixel() {
-    convert "$3" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 |
-        sed -E 's/.*srgba?\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+    convert "$3" -crop "1x1+$1+$2" +repage -format \
+        '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
 }
 
 # wait_for_window NAME: prints the id of the first visible window so named.

@@ -24,8 +24,10 @@ TEST(TextFieldChange, RunsForADifferentTextOnlyWhetherTypedOrSet) {
     field.setText(QStringLiteral("615"));
     field.setText(QStringLiteral("615"));
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(field.cursorPosition(), 0);  // set from code: shown from its start
     host.show();
     field.setFocus();
+    field.end(false);
     QTest::keyClicks(&field, QStringLiteral("0"));
     EXPECT_EQ(field.text(), QStringLiteral("6150"));
     EXPECT_EQ(changes.count(), 2);

@@ -1,0 +1,164 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "layoutfile/cp932.h"
+#include "layoutfile/holders.h"
+#include "toolkit/prompter.h"
+#include "window/form1.h"
+
+namespace {
+
+using enum Holders::Name;
+
+// A layout file is a few hundred bytes; anything past this is not one, and
+// reading stops there rather than filling memory.
+constexpr qint64 kLargestLayoutFile = 1 << 20;
+
+const QString kOldFileQuestion = QStringLiteral(
+    "古いファイル形式か、違うファイルです。2.0で保存すると1.1では読み込めなくなります。\r\n"
+    "念のために部屋の名前（ファイル名）を変更することを推奨します。\r\n"
+    "読み込みますか？");
+
+// The file's text, or nothing when it cannot be opened. Only regular files are
+// opened: a device or a pipe named on the command line could block or never end.
+std::optional<QString> readLayoutText(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) return std::nullopt;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.read(kLargestLayoutFile);
+    file.close();
+    return fromCp932(bytes);
+}
+
+// A conditional test that cannot be made (a text where a truth value belongs)
+// carries out its action, as a failed test always has in these files.
+bool holdsTruth(const Item& item, bool truth) { return equalsTruth(item, truth).value_or(true); }
+
+// Each assignment below is a step of its own: one that fails (the file ran
+// out, a value a field cannot take) is skipped, and the next one runs.
+
+void setColourFrom(Form1& form, int i, const Item& item) {
+    const std::optional<double> value = wholeNumberOf(item);
+    // A colour is a signed 32-bit value; anything else does not fit.
+    if (!value || *value < -2147483648.0 || *value > 2147483647.0) return;
+    const auto colour = static_cast<ColourValue>(static_cast<std::int32_t>(*value));
+    form.Text1[i]->setBackgroundColour(colour);
+    form.Picture1[i]->setBackgroundColour(colour);
+    form.Picture1[i]->setFillColour(colour);
+}
+
+void setPositionFrom(Form1& form, int i, const Item& left, const Item& top) {
+    if (const auto v = numberOf(left)) form.Picture1[i]->twips().setLeft(*v);
+    if (const auto v = numberOf(top)) form.Picture1[i]->twips().setTop(*v);
+}
+
+void setVisibilityFrom(Form1& form, int i, const Item& item) {
+    if (const auto v = wholeNumberOf(item); v && *v >= 0 && *v <= 2) {
+        form.Check1[i]->setValue(static_cast<int>(*v));
+    }
+}
+
+// Refused while the window is maximized or minimized, which stays so.
+void setWindowSizeFrom(Form1& form, const Item& width, const Item& height) {
+    if (const auto w = numberOf(width)) form.setOuterWidth(*w);
+    if (const auto h = numberOf(height)) form.setOuterHeight(*h);
+}
+
+void loadCurrentFile(Form1& form, Holders& h) {
+    h.read({C, D});
+    setWindowSizeFrom(form, h[C], h[D]);
+
+    h.read({A, E, F, B, C});
+    form.Text7->setText(textOf(h[A]));
+    form.Text4->setText(textOf(h[B]));
+    form.Text5->setText(textOf(h[C]));
+    if (const auto v = numberOf(h[E])) form.roomx = *v;
+    if (const auto v = numberOf(h[F])) form.roomy = *v;
+    form.Text4_Change();
+    form.Text5_Change();
+
+    for (int i = 0; i < Form1::kObjectCount; ++i) {
+        h.read({A, B, C, D, E, F, G, H});
+        form.Text1[i]->setText(textOf(h[A]));
+        setPositionFrom(form, i, h[B], h[C]);
+        form.Text2[i]->setText(textOf(h[D]));
+        form.Text3[i]->setText(textOf(h[E]));
+        setVisibilityFrom(form, i, h[F]);
+        setColourFrom(form, i, h[H]);
+        // init left every marker at "B", so the toggle gives an ellipse.
+        if (textOf(h[G]) == u"C") form.Picture1_MouseDown(i, 2, 1, 0, 0);
+    }
+
+    h.read({A, B, C, D, E});
+    // The marks toggle from the defaults init has just set.
+    if (holdsTruth(h[A], false)) form.m_datavis_Click();
+    if (holdsTruth(h[B], true)) form.m_capt_Click();
+    if (holdsTruth(h[C], false)) form.m_outline_Click();
+    if (holdsTruth(h[D], true)) {
+        form.m_pict->setCheckMark(true);
+        const QString path = textOf(h[E]);
+        if (path.isEmpty()) {
+            form.m_pict_Click();  // checked now, so this turns the picture off
+        } else {
+            form.picpath = path;
+            form.clientArea().loadPicture(path);  // a missing picture leaves none shown
+        }
+    }
+    form.changed = false;
+}
+
+void loadOldFile(Form1& form, Holders& h) {
+    if (form.prompter().messageBox(kOldFileQuestion, MessageButtons::YesNo) != kAnswerYes) return;
+
+    form.Text7->setText(textOf(h[A]));
+    h.read({A, B});
+    setWindowSizeFrom(form, h[A], h[B]);
+    h.read({A, B});
+    form.Text4->setText(textOf(h[A]));
+    form.Text5->setText(textOf(h[B]));
+    h.read({A});  // not used
+
+    for (int i = 0; i < Form1::kObjectCount; ++i) {
+        h.read({A, B, C, D, E, F});
+        setPositionFrom(form, i, h[A], h[B]);
+        form.Text1[i]->setText(textOf(h[C]));
+        form.Text2[i]->setText(textOf(h[D]));
+        form.Text3[i]->setText(textOf(h[E]));
+        setColourFrom(form, i, h[F]);
+        // Ellipses were marked by their names then, and keep the mark.
+        if (textOf(h[C]).endsWith(QStringLiteral("(○)"))) form.Picture1_MouseDown(i, 2, 1, 0, 0);
+    }
+
+    for (int i = 0; i < Form1::kObjectCount; ++i) {
+        h.read({A});
+        if (holdsTruth(h[A], true)) h.setNumber(A, 1);
+        if (holdsTruth(h[A], false)) h.setNumber(A, 0);
+        setVisibilityFrom(form, i, h[A]);
+    }
+    form.changed = false;
+}
+
+}  // namespace
+
+// Reads a layout file into the current layout, which the caller has reset.
+// Nothing is reported: a file that cannot be opened changes nothing.
+void Form1::loadfile(const QString& loadfilename) {
+    const std::optional<QString> text = readLayoutText(loadfilename);
+    if (!text) return;
+    ItemReader reader(*text);
+    Holders h(reader);
+    h.read({A});
+    if (h[A].kind == ItemKind::Text && h[A].text == u"2.0")
+        loadCurrentFile(*this, h);
+    else
+        loadOldFile(*this, h);
+}
+
+void Form1::m_load_Click() {
+    const QString preset = apppath + QStringLiteral("*.txt");
+    CD1.setFileName(preset);
+    CD1.showOpen();
+    if (CD1.fileName() == preset) return;
+    init();
+    loadfile(CD1.fileName());
+}

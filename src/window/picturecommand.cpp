@@ -1,0 +1,30 @@
+#include "toolkit/prompter.h"
+#include "window/form1.h"
+
+// Used Picture: turns the background picture off, or lets the user choose one
+// from the program's folder. Only choosing one changes the layout.
+void Form1::m_pict_Click() {
+    if (m_pict->checkMark()) {
+        m_pict->setCheckMark(false);
+        clientArea().clearPicture();
+        picpath.clear();
+        return;
+    }
+    const QString preset = apppath + QStringLiteral("*.*");
+    CD1.setFileName(preset);
+    CD1.showOpen();
+    if (CD1.fileName() == preset) return;  // cancelled
+    const QString chosen = CD1.fileName();
+    if (!clientArea().loadPicture(chosen)) {
+        // Any file can be chosen; one that is no picture leaves everything as
+        // it was, and the user learns why nothing appeared.
+        prompter().messageBox(
+            QStringLiteral("「%1」は画像として読み込めないため、背景に使えませんでした。")
+                .arg(chosen),
+            MessageButtons::Ok);
+        return;
+    }
+    m_pict->setCheckMark(true);
+    picpath = chosen;
+    changed = true;
+}
