@@ -18,6 +18,12 @@ namespace {
 }
 
 #if KOVELTA_BENCH_HAS_LOADFILE
+// The room names the two files hold: a load that missed them measured
+// nothing worth having.
+QString roomOf(bool oldFormat) {
+    return oldFormat ? QStringLiteral("寝室") : QStringLiteral("居間");
+}
+
 // As Load does it: init, then loadfile. Only loadfile is timed; the repaint
 // it causes runs untimed before the next call.
 void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
@@ -31,8 +37,8 @@ void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
         state.ResumeTiming();
         form->loadfile(file);
     }
-    if (!form.prompter.messageAnswers.empty())
-        state.SkipWithError("the old-file question was not asked");
+    if (!form.prompter.messageAnswers.empty() || form->Text7->text() != roomOf(oldFormat))
+        state.SkipWithError("the file was not loaded");
 }
 #endif
 
@@ -67,6 +73,8 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
         form->loadfile(file);
         form->savefile(saved);
     }
+    if (form->Text7->text() != roomOf(oldFormat) || !QFile::exists(saved))
+        state.SkipWithError("the file was not loaded and saved");
 }
 #endif
 

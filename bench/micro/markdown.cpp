@@ -49,20 +49,24 @@ double counterMedian(const SummaryReporter::Samples& s, const std::string& name)
 void microTable(std::ostringstream& md, const SummaryReporter& reporter) {
     md << "## Micro-benchmarks\n\n"
        << "A real Form1 under the offscreen platform; " << kRepetitions
-       << " repetitions of each, every repetition the mean of as many calls as fill it.\n\n"
-       << "| Benchmark | Median (µs) | Min (µs) | Max (µs) | Goal (µs) | Median / goal |\n"
-       << "|---|---:|---:|---:|---:|---|\n";
+       << " repetitions of each, every repetition the mean of as many calls as fill it. "
+          "Times are real (wall-clock) time; the CPU column is the CPU time of the thread that "
+          "runs the window, without the painter's helper threads or waiting for the disk.\n\n"
+       << "| Benchmark | Median (µs) | Min (µs) | Max (µs) | CPU, median (µs) | Goal (µs) | "
+          "Median / goal |\n"
+       << "|---|---:|---:|---:|---:|---:|---|\n";
     for (const Entry& e : catalogue()) {
         if (e.table != Table::Micro && e.goalMicroseconds == 0) continue;
         const SummaryReporter::Samples* s = find(reporter, e);
         if (!s) continue;
         if (!s->error.empty()) {
-            md << "| " << e.label << " | not measured: " << s->error << " | | | | |\n";
+            md << "| " << e.label << " | not measured: " << s->error << " | | | | | |\n";
             continue;
         }
         const Summary f = figure(*s, e);
-        md << "| " << e.label << " | " << range(f) << " | " << verdict(f.median, e.goalMicroseconds)
-           << " |\n";
+        md << "| " << e.label << " | " << range(f) << " | "
+           << number(summarize(s->cpuMicroseconds).median) << " | "
+           << verdict(f.median, e.goalMicroseconds) << " |\n";
     }
     md << "\n";
 }

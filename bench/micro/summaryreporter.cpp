@@ -13,8 +13,9 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
             aggregates.push_back(run);
             continue;
         }
-        s.microseconds.push_back(run.GetAdjustedRealTime() * 1e6 /
-                                 benchmark::GetTimeUnitMultiplier(run.time_unit));
+        const double toMicroseconds = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        s.microseconds.push_back(run.GetAdjustedRealTime() * toMicroseconds);
+        s.cpuMicroseconds.push_back(run.GetAdjustedCPUTime() * toMicroseconds);
         for (const auto& [name, counter] : run.counters) s.counters[name].push_back(counter.value);
     }
     // Repeated benchmarks show their aggregates only; a single run shows itself.

@@ -11,7 +11,8 @@
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     struct Samples {
-        std::vector<double> microseconds;  // real time of one iteration
+        std::vector<double> microseconds;     // real time of one iteration
+        std::vector<double> cpuMicroseconds;  // the benchmark thread's CPU time of one iteration
         std::map<std::string, std::vector<double>> counters;
         std::string error;
     };
