@@ -63,15 +63,15 @@ void repeatedSteps(benchmark::State& state, int steps) {
     checkDropped(state, *form, step);
 }
 
-// One press, `moves` pointer moves back and forth across the background and
-// over object 6, then the drop; each move repaints the outline.
+// One press, `moves` pointer moves, then the drop; each move repaints the
+// outline. The moves go round ten places, seven on the background and three
+// over objects 5 and 11, so that every run of ten moves does the same work
+// whatever the length of the drag.
 void longDrag(benchmark::State& state, int moves) {
     BenchForm form;
     Panel& panel = *form->Picture1[0];
     const auto move = [&](int i) {
-        const double x = 3000 + 40 * (i % 100);
-        const double y = 200 + 20 * (i % 50);
-        pointer::dragTo(panel, x, y);
+        pointer::dragTo(panel, 3000 + 200 * (i % 10), 200 + 30 * (i % 10));
         BenchForm::processEvents();
     };
     pointer::hover(panel, 100, 60);
