@@ -74,6 +74,9 @@ bool ClientArea::loadPicture(const QString& fileName) {
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) return false;
+    // The lines must now lie over the picture, so they go back to a layer
+    // of their own.
+    if (drawingIsOpaque()) separateDrawing();
     picture_ = std::move(image);
     update();
     return true;
@@ -85,17 +88,18 @@ void ClientArea::clearPicture() {
 }
 
 void ClientArea::drawLine(double x1, double y1, double x2, double y2) {
-    growDrawingToFit();
+    const QColor ink = toQColor(kButtonTextColour);
+    prepareDrawing(ink);
     QPainter painter(&drawing_);
-    painter.setPen(QPen(toQColor(kButtonTextColour), 1));
+    painter.setPen(QPen(ink, 1));
     painter.drawLine(pixelLine(QLineF(x1, y1, x2, y2)));
     update();
 }
 
 void ClientArea::drawLines(const QList<QLineF>& lines) {
     if (lines.isEmpty()) return;
-    growDrawingToFit();
     const QColor ink = toQColor(kButtonTextColour);
+    prepareDrawing(ink);
     // Stroking goes pixel by pixel, and a grid on a large screen is
     // thousands of lines, so straight lines are filled as the rectangles they
     // cover, neighbours of the same extent as one. That gives the same pixels
@@ -130,7 +134,52 @@ void ClientArea::drawLines(const QList<QLineF>& lines) {
 
 void ClientArea::clearDrawing() {
     drawing_ = QImage();
+    translucentInk_ = false;
     update();
+}
+
+bool ClientArea::drawingIsOpaque() const {
+    return drawing_.format() == QImage::Format_RGB32;
+}
+
+void ClientArea::prepareDrawing(const QColor& ink) {
+    if (ink.alpha() != 255) translucentInk_ = true;
+    const QRgb background = toQColor(background_).rgb();
+    const bool opaque = !translucentInk_ && picture_.isNull();
+    if (drawingIsOpaque() && (!opaque || background != drawingBackground_)) separateDrawing();
+    if (!drawing_.isNull() && !drawingIsOpaque() && opaque) flattenDrawing(background);
+    growDrawingToFit();
+}
+
+// Every pixel of an opaque drawing that is not its background is a line's
+// (lines are drawn in opaque ink only, without antialiasing); those alone
+// make the layer.
+void ClientArea::separateDrawing() {
+    QImage layer(drawing_.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(drawing_.devicePixelRatio());
+    layer.fill(Qt::transparent);
+    const QRgb background = drawingBackground_ | 0xFF000000u;
+    for (int y = 0; y < drawing_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawing_.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < drawing_.width(); ++x) {
+            if ((from[x] | 0xFF000000u) != background) to[x] = from[x] | 0xFF000000u;
+        }
+    }
+    drawing_ = std::move(layer);
+}
+
+// The layer over the background, as paintEvent would show it.
+void ClientArea::flattenDrawing(QRgb background) {
+    QImage flat(drawing_.size(), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(drawing_.devicePixelRatio());
+    flat.fill(background);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(QPoint(0, 0), drawing_);
+    }
+    drawing_ = std::move(flat);
+    drawingBackground_ = background;
 }
 
 void ClientArea::addLineShape(LineShape* line) {
@@ -146,9 +195,17 @@ void ClientArea::growDrawingToFit() {
         return;
     const QSize logical =
         drawing_.isNull() ? needed : needed.expandedTo(drawing_.deviceIndependentSize().toSize());
-    QImage grown(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    // A new drawing is opaque when nothing has to show through it.
+    const bool opaque =
+        drawing_.isNull() ? !translucentInk_ && picture_.isNull() : drawingIsOpaque();
+    if (drawing_.isNull() && opaque) drawingBackground_ = toQColor(background_).rgb();
+    QImage grown(logical * ratio,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     grown.setDevicePixelRatio(ratio);
-    grown.fill(Qt::transparent);
+    if (opaque)
+        grown.fill(drawingBackground_);
+    else
+        grown.fill(Qt::transparent);
     if (!drawing_.isNull()) {
         QPainter painter(&grown);
         painter.drawImage(QPoint(0, 0), drawing_);
@@ -157,10 +214,22 @@ void ClientArea::growDrawingToFit() {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
+    const QColor background = toQColor(background_);
+    // A new palette can change the background colour under an opaque drawing.
+    if (drawingIsOpaque() && background.rgb() != drawingBackground_) separateDrawing();
     QPainter painter(this);
-    painter.fillRect(event->rect(), toQColor(background_));
-    if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
-    if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
+    if (drawingIsOpaque()) {
+        // The drawing holds the background where it reaches: copying it is
+        // all a repaint there needs, however dense its lines.
+        const QRect drawn(QPoint(0, 0), drawing_.deviceIndependentSize().toSize());
+        for (const QRect& rest : QRegion(event->rect()).subtracted(drawn))
+            painter.fillRect(rest, background);
+        painter.drawImage(QPoint(0, 0), drawing_);
+    } else {
+        painter.fillRect(event->rect(), background);
+        if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
+        if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
+    }
 
     QPen pen(toQColor(kButtonTextColour), LineShape::kWidthPixels);
     pen.setCapStyle(Qt::RoundCap);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QRgb>
 #include <QWidget>
 
 #include "toolkit/colour.h"
@@ -33,7 +34,11 @@ public:
     bool hasPicture() const { return !picture_.isNull(); }
 
     // Retained drawing: one-pixel lines in the drawing colour. Kept as pixels,
-    // allocated only once something is drawn, and grown with the area.
+    // allocated only once something is drawn, and grown with the area. With
+    // no picture under it, the drawing holds the background colour too, so
+    // that a repaint copies it rather than blending a layer over the
+    // background, which on a large screen takes longer than a frame; it is
+    // made a layer of its own again when a picture comes.
     void drawLine(double x1, double y1, double x2, double y2);
     // Many such lines at once, end points in twips: the same pixels as
     // drawing them one by one, at the cost of one.
@@ -58,9 +63,19 @@ protected:
 
 private:
     void growDrawingToFit();
+    bool drawingIsOpaque() const;
+    // Before drawing in `ink`: opaque or layered as the picture and ink allow.
+    void prepareDrawing(const QColor& ink);
+    void separateDrawing();
+    void flattenDrawing(QRgb background);
 
     ColourValue background_ = kButtonFaceColour;
     QImage picture_;
     QImage drawing_;
+    // The background colour an opaque drawing holds.
+    QRgb drawingBackground_ = 0;
+    // Ink that was not opaque would blend differently flattened, so a drawing
+    // with any stays a layer until it is cleared.
+    bool translucentInk_ = false;
     QList<LineShape*> lines_;
 };

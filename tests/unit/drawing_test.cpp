@@ -155,6 +155,89 @@ TEST(ClientAreaDrawing, NoLinesAllocateNoDrawing) {
     EXPECT_FALSE(area.hasDrawing());
 }
 
+// With no picture the drawing holds the background too; with one it is a
+// layer over it. The two must look alike, and the drawing must pass from one
+// to the other without losing a line.
+class ClientAreaLayers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        area.resize(100, 60);
+        area.setBackgroundColour(kWhiteColour);
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(redPicture));
+        QImage clear(100, 60, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        ASSERT_TRUE(clear.save(clearPicture));
+    }
+    QColor at(int x, int y) { return pixel(area, x, y); }
+    QColor ink() const { return toQColor(kButtonTextColour); }
+
+    QTemporaryDir dir;
+    const QString redPicture = dir.filePath(QStringLiteral("red.png"));
+    const QString clearPicture = dir.filePath(QStringLiteral("clear.png"));
+    ClientArea area{nullptr};
+};
+
+TEST_F(ClientAreaLayers, LinesLookTheSameWithAndWithoutAPictureUnderThem) {
+    const QList<QLineF> lines = {{150, 0, 150, 900}, {0, 300, 1500, 300}, {15, 15, 900, 800}};
+    area.drawLines(lines);
+    ClientArea layered(nullptr);
+    layered.resize(100, 60);
+    layered.setBackgroundColour(kWhiteColour);
+    ASSERT_TRUE(layered.loadPicture(clearPicture));  // shows nothing, but is a picture
+    layered.drawLines(lines);
+    EXPECT_EQ(area.grab().toImage(), layered.grab().toImage());
+}
+
+TEST_F(ClientAreaLayers, LinesDrawnBeforeAPictureStayAboveIt) {
+    area.drawLine(150, 0, 150, 900);  // x = 10 px
+    ASSERT_TRUE(area.loadPicture(redPicture));
+    EXPECT_EQ(at(10, 20), ink());
+    EXPECT_EQ(at(20, 20), QColor(Qt::red));
+    EXPECT_EQ(at(60, 20), QColor(Qt::white));
+}
+
+TEST_F(ClientAreaLayers, LinesSurviveThePictureGoingAndComingBack) {
+    ASSERT_TRUE(area.loadPicture(redPicture));
+    area.drawLine(150, 0, 150, 900);  // x = 10 px, over the picture
+    area.clearPicture();
+    area.drawLine(300, 0, 300, 900);  // x = 20 px, with no picture
+    EXPECT_EQ(at(10, 20), ink());
+    EXPECT_EQ(at(20, 20), ink());
+    EXPECT_EQ(at(30, 20), QColor(Qt::white));
+    ASSERT_TRUE(area.loadPicture(redPicture));
+    EXPECT_EQ(at(10, 20), ink());
+    EXPECT_EQ(at(20, 20), ink());
+    EXPECT_EQ(at(30, 20), QColor(Qt::red));
+    EXPECT_EQ(at(60, 20), QColor(Qt::white));
+}
+
+TEST_F(ClientAreaLayers, AGrownAreaShowsTheBackgroundBeyondTheDrawing) {
+    area.drawLine(150, 0, 150, 900);
+    area.resize(200, 120);
+    EXPECT_EQ(at(150, 100), QColor(Qt::white));  // not yet drawn on
+    area.drawLine(2250, 0, 2250, 1800);          // x = 150 px, grows the drawing
+    EXPECT_EQ(at(150, 100), ink());
+    EXPECT_EQ(at(120, 100), QColor(Qt::white));
+    EXPECT_EQ(at(10, 30), ink());
+}
+
+TEST_F(ClientAreaLayers, TheButtonFaceFollowsANewPaletteUnderTheLines) {
+    area.setBackgroundColour(kButtonFaceColour);
+    area.drawLine(150, 0, 150, 900);
+    const QPalette before = QGuiApplication::palette();
+    QPalette changed = before;
+    const QColor face = before.color(QPalette::Button) == QColor(Qt::green) ? Qt::blue : Qt::green;
+    changed.setColor(QPalette::Button, face);
+    QGuiApplication::setPalette(changed);
+    const QColor background = at(60, 20);
+    const QColor line = at(10, 20);
+    QGuiApplication::setPalette(before);
+    EXPECT_EQ(background, face);
+    EXPECT_EQ(line, toQColor(kButtonTextColour));
+}
+
 TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {
     ClientArea area(nullptr);
     area.resize(40, 40);
