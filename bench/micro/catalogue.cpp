@@ -17,6 +17,10 @@ benchmark::internal::Benchmark* addBenchmark(Entry entry,
     return b;
 }
 
+void addRow(Entry entry) {
+    entries().push_back(std::move(entry));
+}
+
 const std::vector<Entry>& catalogue() {
     return entries();
 }

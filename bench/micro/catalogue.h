@@ -24,12 +24,17 @@ struct Entry {
     // The counter that holds the figure, in microseconds; empty for the real
     // time of one iteration.
     std::string figureCounter;
+    // For the growth tables: the counters of heap and resident growth.
+    std::string heapCounter = "heap_bytes_per_step";
+    std::string residentCounter = "rss_bytes_per_step";
 };
 
 // Registers `run` with Google Benchmark under entry.name and notes the entry;
 // the caller sets repetitions, units and iterations on what it returns.
 benchmark::internal::Benchmark* addBenchmark(Entry entry,
                                              std::function<void(benchmark::State&)> run);
+// A further row for a benchmark registered already, read from other counters.
+void addRow(Entry entry);
 const std::vector<Entry>& catalogue();
 
 // Repetitions of each benchmark; each gives one sample of the median, min

@@ -72,11 +72,11 @@ void microTable(std::ostringstream& md, const SummaryReporter& reporter) {
 }
 
 void growthTable(std::ostringstream& md, const SummaryReporter& reporter, Table table,
-                 const char* title, const char* what, const char* whats) {
+                 const char* title, const char* what, const char* description) {
     md << "## " << title << "\n\n"
-       << kGrowthRepetitions << " repetitions of each. Memory growth is the heap in use "
-       << "(malloc's count) and the resident size after the run, less before it, over the "
-       << "number of " << whats << "; the window is warmed up with a few " << whats << " first.\n\n"
+       << description << " " << kGrowthRepetitions
+       << " repetitions; heap growth is malloc's count of bytes in use, resident growth the "
+          "process's resident size, each after less before.\n\n"
        << "| Run | Time per " << what << ", median (µs) | Min (µs) | Max (µs) | Heap growth per "
        << what << " (bytes) | Resident growth per " << what << " (bytes) |\n"
        << "|---|---:|---:|---:|---:|---:|\n";
@@ -89,8 +89,8 @@ void growthTable(std::ostringstream& md, const SummaryReporter& reporter, Table 
         if (!first) first = &e;
         last = &e;
         md << "| " << e.label << " | " << range(figure(*s, e)) << " | "
-           << number(counterMedian(*s, kHeapBytesPerStep)) << " | "
-           << number(counterMedian(*s, kResidentBytesPerStep)) << " |\n";
+           << number(counterMedian(*s, e.heapCounter)) << " | "
+           << number(counterMedian(*s, e.residentCounter)) << " |\n";
     }
     md << "\n";
     if (first && last && first != last) {
@@ -98,7 +98,7 @@ void growthTable(std::ostringstream& md, const SummaryReporter& reporter, Table 
         const double to = figure(*find(reporter, *last), *last).median;
         md << "Time per " << what << ", " << last->label << " against " << first->label << ": "
            << fixed(to / from, 2) << "×; heap growth per " << what << " over " << last->label
-           << ": " << number(counterMedian(*find(reporter, *last), kHeapBytesPerStep))
+           << ": " << number(counterMedian(*find(reporter, *last), last->heapCounter))
            << " bytes.\n\n";
     }
 }
@@ -128,8 +128,13 @@ std::string markdownReport(const SummaryReporter& reporter) {
     std::ostringstream md;
     microTable(md, reporter);
     gridTable(md, reporter);
-    growthTable(md, reporter, Table::DragGrowth, "Growth: drag steps", "step", "steps");
+    growthTable(md, reporter, Table::DragGrowth, "Growth: drag steps", "step",
+                "One run of 10,000 drag steps on one window, after 10 unmeasured ones: the time "
+                "per step in each stretch of the run, and the memory gained from the start of the "
+                "run to the end of the stretch, over the steps so far.");
     growthTable(md, reporter, Table::MoveGrowth, "Growth: one drag of many pointer moves", "move",
-                "moves");
+                "Drags of N pointer moves each, as many drags as make 10,000 moves: the time per "
+                "move (the moves alone, not the press and the drop), and the memory gained over "
+                "all the drags, per move.");
     return md.str();
 }
