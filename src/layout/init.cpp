@@ -58,4 +58,6 @@ void Form1::Form_Load() {
     gridrange = 120;
 }
 
-void Form1::m_new_Click() { init(); }
+void Form1::m_new_Click() {
+    init();
+}

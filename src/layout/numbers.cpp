@@ -7,7 +7,9 @@
 
 namespace {
 
-bool isIgnoredBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isIgnoredBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 double fitToDouble(long double value) {
     if (value > DBL_MAX) return DBL_MAX;
@@ -20,9 +22,12 @@ double radixNumber(const std::string& s, size_t at, int base) {
     for (; at < s.size(); ++at) {
         const char c = s[at];
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
         if (digit < 0 || digit >= base) break;
         value = value * base + digit;
     }

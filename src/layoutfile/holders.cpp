@@ -21,21 +21,28 @@ void Holders::setNumber(Name name, double value) {
 
 QString textOf(const Item& item) {
     switch (item.kind) {
-        case ItemKind::Text: return item.text;
-        case ItemKind::Number: return numberItem(item.number);
+        case ItemKind::Text:
+            return item.text;
+        case ItemKind::Number:
+            return numberItem(item.number);
         case ItemKind::Boolean:
             return item.boolean ? QStringLiteral("True") : QStringLiteral("False");
-        case ItemKind::Empty: return QString();
+        case ItemKind::Empty:
+            return QString();
     }
     return QString();
 }
 
 std::optional<double> numberOf(const Item& item) {
     switch (item.kind) {
-        case ItemKind::Text: return strictNumber(item.text);
-        case ItemKind::Number: return item.number;
-        case ItemKind::Boolean: return item.boolean ? -1.0 : 0.0;
-        case ItemKind::Empty: return 0.0;
+        case ItemKind::Text:
+            return strictNumber(item.text);
+        case ItemKind::Number:
+            return item.number;
+        case ItemKind::Boolean:
+            return item.boolean ? -1.0 : 0.0;
+        case ItemKind::Empty:
+            return 0.0;
     }
     return std::nullopt;
 }

@@ -32,7 +32,9 @@ std::optional<QString> readLayoutText(const QString& fileName) {
 
 // A conditional test that cannot be made (a text where a truth value belongs)
 // carries out its action, as a failed test always has in these files.
-bool holdsTruth(const Item& item, bool truth) { return equalsTruth(item, truth).value_or(true); }
+bool holdsTruth(const Item& item, bool truth) {
+    return equalsTruth(item, truth).value_or(true);
+}
 
 // Each assignment below is a step of its own: one that fails (the file ran
 // out, a value a field cannot take) is skipped, and the next one runs.

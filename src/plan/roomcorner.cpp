@@ -25,4 +25,6 @@ void Form1::Form_MouseDown(int, int Shift, double X, double Y) {
     Text5_Change();
 }
 
-void Form1::m_snap_Click() { m_snap->setCheckMark(!m_snap->checkMark()); }
+void Form1::m_snap_Click() {
+    m_snap->setCheckMark(!m_snap->checkMark());
+}

@@ -2,6 +2,10 @@
 
 #include <QMouseEvent>
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
-void Frame::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Frame::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}

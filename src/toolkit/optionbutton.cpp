@@ -1,6 +1,7 @@
 #include "toolkit/optionbutton.h"
 
-OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+OptionButton::OptionButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
     followSelection(false);
     connect(this, &QRadioButton::toggled, this, &OptionButton::followSelection);
 }

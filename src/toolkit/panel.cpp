@@ -1,10 +1,10 @@
 #include "toolkit/panel.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <qdrawutil.h>
 
 #include "toolkit/clientarea.h"
 #include "toolkit/paneldrag.h"
@@ -19,8 +19,12 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
 
 Panel::~Panel() = default;
 
-double Panel::innerWidth() const { return std::max(0.0, twips_.width() - 2 * borderTwips()); }
-double Panel::innerHeight() const { return std::max(0.0, twips_.height() - 2 * borderTwips()); }
+double Panel::innerWidth() const {
+    return std::max(0.0, twips_.width() - 2 * borderTwips());
+}
+double Panel::innerHeight() const {
+    return std::max(0.0, twips_.height() - 2 * borderTwips());
+}
 
 void Panel::setBackgroundColour(ColourValue colour) {
     background_ = colour;
@@ -68,7 +72,8 @@ void Panel::paintEvent(QPaintEvent*) {
 
     const double border = borderTwips() / kTwipsPerPixel;
     painter.translate(border, border);
-    painter.setClipRect(QRectF(0, 0, innerWidth() / kTwipsPerPixel, innerHeight() / kTwipsPerPixel));
+    painter.setClipRect(
+        QRectF(0, 0, innerWidth() / kTwipsPerPixel, innerHeight() / kTwipsPerPixel));
     const QColor ink = toQColor(kButtonTextColour);
     painter.setPen(ink);
     painter.setFont(font());
@@ -103,8 +108,7 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
     reportMove(event->position(), event->buttons(), event->modifiers());
 }
 
-void Panel::reportMove(QPointF widgetPixels, Qt::MouseButtons buttons,
-                       Qt::KeyboardModifiers mods) {
+void Panel::reportMove(QPointF widgetPixels, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     lastMove_ = widgetPixels;
     const QPointF p = innerPointFromPixels(widgetPixels);
     int code = 0;

@@ -10,7 +10,9 @@ const QString QtPrompter::kProgramTitle = QStringLiteral("Kovelta");
 namespace {
 
 // Message texts break lines with CR LF; a label wants plain line feeds.
-QString forDisplay(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString forDisplay(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 
 }  // namespace
 
@@ -37,10 +39,14 @@ int QtPrompter::messageBox(const QString& text, MessageButtons buttons, const QS
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return kAnswerYes;
-        case QMessageBox::No: return kAnswerNo;
-        case QMessageBox::Ok: return kAnswerOk;
-        default: return kAnswerCancel;
+        case QMessageBox::Yes:
+            return kAnswerYes;
+        case QMessageBox::No:
+            return kAnswerNo;
+        case QMessageBox::Ok:
+            return kAnswerOk;
+        default:
+            return kAnswerCancel;
     }
 }
 
@@ -59,8 +65,8 @@ std::optional<QString> QtPrompter::openFile(const QString& fileName) {
     if (preset.fileName().contains(QLatin1Char('*')) || preset.fileName().contains('?')) {
         folder = preset.path();
         // "*.*" means every file, as it does on the system the layouts come from.
-        const QString pattern = preset.fileName() == QLatin1String("*.*") ? QStringLiteral("*")
-                                                                          : preset.fileName();
+        const QString pattern =
+            preset.fileName() == QLatin1String("*.*") ? QStringLiteral("*") : preset.fileName();
         filter = pattern + QStringLiteral(";;") + QObject::tr("All files (*)");
     }
     const QString chosen = QFileDialog::getOpenFileName(parent_, QString(), folder, filter);

@@ -12,5 +12,9 @@ inline constexpr double kTwipsPerPixel = 15.0;
 // so that any finite or non-finite number converts without overflow.
 int twipsToPixels(double twips);
 
-inline double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
-inline QPointF pixelsToTwips(QPointF p) { return p * kTwipsPerPixel; }
+inline double pixelsToTwips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
+inline QPointF pixelsToTwips(QPointF p) {
+    return p * kTwipsPerPixel;
+}

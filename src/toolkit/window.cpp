@@ -14,8 +14,12 @@ Window::Window(QWidget* parent) : QMainWindow(parent), clientArea_(new ClientAre
     connect(clientArea_, &ClientArea::resized, this, &Window::resized);
 }
 
-double Window::clientWidth() const { return clientArea_->widthTwips(); }
-double Window::clientHeight() const { return clientArea_->heightTwips(); }
+double Window::clientWidth() const {
+    return clientArea_->widthTwips();
+}
+double Window::clientHeight() const {
+    return clientArea_->heightTwips();
+}
 
 int Window::menuBarHeight() const {
     const QMenuBar* bar = menuBar();
@@ -31,10 +35,16 @@ void Window::setClientSize(double width, double height) {
     if (layout()) layout()->activate();
 }
 
-QSize Window::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+QSize Window::frameExtra() const {
+    return frameGeometry().size() - geometry().size();
+}
 
-double Window::outerWidth() const { return pixelsToTwips(frameGeometry().width()); }
-double Window::outerHeight() const { return pixelsToTwips(frameGeometry().height()); }
+double Window::outerWidth() const {
+    return pixelsToTwips(frameGeometry().width());
+}
+double Window::outerHeight() const {
+    return pixelsToTwips(frameGeometry().height());
+}
 
 double Window::normalOuterWidth() const {
     return pixelsToTwips(normalGeometry().width() + frameExtra().width());

@@ -73,8 +73,8 @@ void Form1::orderTabStops() {
         order.push_back(Text2[i]);
         order.push_back(Text3[i]);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Text7, Text4, Text5, Option1, Option2, Text6,
-                                                      Command1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Text7, Text4, Text5, Option1, Option2, Text6, Command1})
         order.push_back(w);
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }

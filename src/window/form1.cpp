@@ -66,10 +66,10 @@ void Form1::connectEvents() {
         Panel* panel = Picture1[i];
         connect(panel, &Panel::mouseMove, this,
                 [this, i](int b, int s, double x, double y) { Picture1_MouseMove(i, b, s, x, y); });
-        connect(panel, &Panel::dragOver, this, [this, i](Panel* source, double x, double y,
-                                                         int state) {
-            Picture1_DragOver(i, source, x, y, state);
-        });
+        connect(panel, &Panel::dragOver, this,
+                [this, i](Panel* source, double x, double y, int state) {
+                    Picture1_DragOver(i, source, x, y, state);
+                });
         connect(panel, &Panel::dragDrop, this, [this, i](Panel* source, double x, double y) {
             Picture1_DragDrop(i, source, x, y);
         });

@@ -1,3 +1,5 @@
 #include "window/icon.h"
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/kovelta.xpm")); }
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/kovelta.xpm"));
+}

@@ -11,12 +11,24 @@ void Form1::Form_Resize() {
 
 namespace {
 
-void selectAll(TextField* field) { field->setSelection(0, field->text().size()); }
+void selectAll(TextField* field) {
+    field->setSelection(0, field->text().size());
+}
 
 }  // namespace
 
-void Form1::Text1_GotFocus(int Index) { selectAll(Text1[Index]); }
-void Form1::Text2_GotFocus(int Index) { selectAll(Text2[Index]); }
-void Form1::Text3_GotFocus(int Index) { selectAll(Text3[Index]); }
-void Form1::Text4_GotFocus() { selectAll(Text4); }
-void Form1::Text5_GotFocus() { selectAll(Text5); }
+void Form1::Text1_GotFocus(int Index) {
+    selectAll(Text1[Index]);
+}
+void Form1::Text2_GotFocus(int Index) {
+    selectAll(Text2[Index]);
+}
+void Form1::Text3_GotFocus(int Index) {
+    selectAll(Text3[Index]);
+}
+void Form1::Text4_GotFocus() {
+    selectAll(Text4);
+}
+void Form1::Text5_GotFocus() {
+    selectAll(Text5);
+}

@@ -75,7 +75,9 @@ struct DropCase {
     double left, top;
 };
 
-void PrintTo(const DropCase& c, std::ostream* os) { *os << (c.snap ? "snap" : "free"); }
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << (c.snap ? "snap" : "free");
+}
 
 class DropOnBackground : public Dragging, public ::testing::WithParamInterface<DropCase> {};
 
@@ -154,8 +156,8 @@ TEST_F(Dragging, ADropOnTheDataPanelMovesNothing) {
     const auto before = stacking();
     hover(panel, 100, 60);
     const double frameX = form->Frame1->twips().left(), frameY = form->Frame1->twips().top();
-    drag(panel, 100, 60, frameX + 60, frameY + 60);                       // the frame itself
-    drag(panel, 100, 60, frameX + 1200, frameY + 700);                    // a field in it
+    drag(panel, 100, 60, frameX + 60, frameY + 60);     // the frame itself
+    drag(panel, 100, 60, frameX + 1200, frameY + 700);  // a field in it
     EXPECT_DOUBLE_EQ(panel->twips().left(), left);
     EXPECT_DOUBLE_EQ(panel->twips().top(), top);
     EXPECT_EQ(stacking(), before);
@@ -225,13 +227,13 @@ TEST_P(RoomCorner, ShiftAndAPressPlaceTheCorner) {
     EXPECT_DOUBLE_EQ(form->Line4->y1(), c.roomy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoomCorner,
-    ::testing::Values(CornerCase{Qt::ShiftModifier, false, 250, 300, 250, 300},
-                      CornerCase{Qt::ShiftModifier, true, 250, 300, 225, 225},
-                      CornerCase{Qt::ShiftModifier, true, 240, 0, 240, 0},
-                      CornerCase{Qt::ShiftModifier | Qt::ControlModifier, false, 255, 300, 15, 15},
-                      CornerCase{Qt::NoModifier, false, 255, 300, 15, 15}));
+INSTANTIATE_TEST_SUITE_P(Table, RoomCorner,
+                         ::testing::Values(CornerCase{Qt::ShiftModifier, false, 250, 300, 250, 300},
+                                           CornerCase{Qt::ShiftModifier, true, 250, 300, 225, 225},
+                                           CornerCase{Qt::ShiftModifier, true, 240, 0, 240, 0},
+                                           CornerCase{Qt::ShiftModifier | Qt::ControlModifier,
+                                                      false, 255, 300, 15, 15},
+                                           CornerCase{Qt::NoModifier, false, 255, 300, 15, 15}));
 
 TEST_F(Dragging, AnyButtonWithShiftPlacesTheCorner) {
     pressBackground(600, 450, Qt::ShiftModifier, Qt::RightButton);

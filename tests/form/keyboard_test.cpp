@@ -42,8 +42,8 @@ TEST_F(Keyboard, OptionButtonsAreOneStopAtTheSelectedOne) {
 TEST_F(Keyboard, NameAndSizeFieldsSelectAllOnFocus) {
     form->Text1[2]->setText(QStringLiteral("Desk"));
     form->Text4->setText(QStringLiteral("3600"));
-    for (TextField* field : {form->Text1[2], form->Text2[5], form->Text3[11], form->Text4,
-                             form->Text5}) {
+    for (TextField* field :
+         {form->Text1[2], form->Text2[5], form->Text3[11], form->Text4, form->Text5}) {
         SCOPED_TRACE(field->objectName().toStdString());
         form->Command1->setFocus(Qt::OtherFocusReason);
         field->setCursorPosition(1);

@@ -1,6 +1,6 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QImage>
-#include <sys/stat.h>
 
 #include "formfixture.h"
 #include "layout/palette.h"
@@ -134,7 +134,8 @@ TEST_F(Load, OldOrForeignFilesAskFirst) {
 }
 
 TEST_F(Load, NoToTheOldFileQuestionThroughLoadLeavesTheDefaults) {
-    const QString path = writeBytes(QStringLiteral("old.txt"), "\"Den\",9000,7000,\"1\",\"2\",0\r\n");
+    const QString path =
+        writeBytes(QStringLiteral("old.txt"), "\"Den\",9000,7000,\"1\",\"2\",0\r\n");
     form->Text2[0]->setText(QStringLiteral("900"));
     prompter.messageAnswers.push_back(kAnswerNo);
     loadThroughMenu(path);
@@ -177,10 +178,10 @@ TEST_F(Load, OldFilesLoadTheirObjectsEllipsesAndVisibility) {
 }
 
 TEST_F(Load, PictureMarkWithNoPathEndsWithoutAPicture) {
-    form->loadfile(writeLayout(
-        QStringLiteral("a.txt"),
-        currentFile(QStringLiteral("\"A\",15,15,\"3000\",\"2000\""), defaultObjects(),
-                    QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#TRUE#,\"\""))));
+    form->loadfile(
+        writeLayout(QStringLiteral("a.txt"),
+                    currentFile(QStringLiteral("\"A\",15,15,\"3000\",\"2000\""), defaultObjects(),
+                                QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#TRUE#,\"\""))));
     EXPECT_FALSE(form->m_pict->checkMark());
     EXPECT_TRUE(form->picpath.isEmpty());
     EXPECT_FALSE(form->clientArea().hasPicture());
@@ -223,10 +224,10 @@ TEST_F(Load, AFileCutShortReusesWhatTheHoldersKept) {
 }
 
 TEST_F(Load, AWordWhereAViewMarkBelongsTurnsItOver) {
-    form->loadfile(writeLayout(
-        QStringLiteral("a.txt"),
-        currentFile(QStringLiteral("\"A\",15,15,\"3000\",\"2000\""), defaultObjects(),
-                    QStringLiteral("yes,no,#TRUE#,#FALSE#,\"\""))));
+    form->loadfile(
+        writeLayout(QStringLiteral("a.txt"),
+                    currentFile(QStringLiteral("\"A\",15,15,\"3000\",\"2000\""), defaultObjects(),
+                                QStringLiteral("yes,no,#TRUE#,#FALSE#,\"\""))));
     EXPECT_FALSE(form->m_datavis->checkMark());  // yes: the test fails, so it hides
     EXPECT_TRUE(form->m_capt->checkMark());      // no: likewise, captions on
     EXPECT_TRUE(form->m_outline->checkMark());
@@ -236,10 +237,10 @@ TEST_F(Load, BadValuesSkipTheirStepOnly) {
     QStringList objects = defaultObjects();
     // A left that is no number, a visibility out of range, a colour too big.
     objects[0] = QStringLiteral("\"Chair\",\"left\",120,\"615\",\"375\",7,\"B\",99999999999");
-    form->loadfile(writeLayout(
-        QStringLiteral("bad.txt"),
-        currentFile(QStringLiteral("\"A\",\"corner\",30,\"3000\",\"2000\""), objects,
-                    QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"\""))));
+    form->loadfile(
+        writeLayout(QStringLiteral("bad.txt"),
+                    currentFile(QStringLiteral("\"A\",\"corner\",30,\"3000\",\"2000\""), objects,
+                                QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"\""))));
     EXPECT_DOUBLE_EQ(form->roomx, 15);  // the corner keeps its default
     EXPECT_DOUBLE_EQ(form->roomy, 30);
     EXPECT_EQ(form->Text1[0]->text(), QStringLiteral("Chair"));
@@ -252,10 +253,10 @@ TEST_F(Load, BadValuesSkipTheirStepOnly) {
 TEST_F(Load, WhileMaximizedTheWindowStaysSo) {
     form->setStateValue(WindowStateValue::Maximized);
     processEvents();
-    form->loadfile(writeLayout(
-        QStringLiteral("a.txt"),
-        currentFile(QStringLiteral("\"A\",15,15,\"3000\",\"2000\""), defaultObjects(),
-                    QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"\""))));
+    form->loadfile(
+        writeLayout(QStringLiteral("a.txt"),
+                    currentFile(QStringLiteral("\"A\",15,15,\"3000\",\"2000\""), defaultObjects(),
+                                QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"\""))));
     processEvents();
     EXPECT_EQ(form->stateValue(), WindowStateValue::Maximized);
     EXPECT_EQ(form->Text7->text(), QStringLiteral("A"));

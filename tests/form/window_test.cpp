@@ -18,13 +18,20 @@ TEST_F(MainWindow, MenuHoldsItsFifteenItemsInOrder) {
         bool checked;
     };
     const Item expected[] = {
-        {"m_new", "New", false},           {"m_load", "Load", false},
-        {"M_save", "Save as", false},      {"dummy", "", false},
-        {"m_datavis", "Data Visible", true}, {"m_capt", "Caption Visible", false},
-        {"m_outline", "Used OutLine", true}, {"m_pict", "Used Picture", false},
-        {"dummy3", "", false},             {"m_grid", "Grid", false},
-        {"m_snap", "Snap", false},         {"m_gridrange", "Gridrange", false},
-        {"dummy2", "", false},             {"m_printmode", "Printmode", false},
+        {"m_new", "New", false},
+        {"m_load", "Load", false},
+        {"M_save", "Save as", false},
+        {"dummy", "", false},
+        {"m_datavis", "Data Visible", true},
+        {"m_capt", "Caption Visible", false},
+        {"m_outline", "Used OutLine", true},
+        {"m_pict", "Used Picture", false},
+        {"dummy3", "", false},
+        {"m_grid", "Grid", false},
+        {"m_snap", "Snap", false},
+        {"m_gridrange", "Gridrange", false},
+        {"dummy2", "", false},
+        {"m_printmode", "Printmode", false},
         {"m_printout", "Printout", false},
     };
     const QList<QAction*> actions = form->m_file->actions();

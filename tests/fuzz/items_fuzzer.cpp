@@ -26,30 +26,30 @@ std::optional<Item> writtenAndRead(const QString& written) {
 
 void checkRoundTrip(const Item& item) {
     switch (item.kind) {
-    case ItemKind::Text: {
-        // The writer's replacements: the full-width quote for a quote, and
-        // for U+FFFD, which CP932 cannot hold, a question mark.
-        QString expected = item.text;
-        expected.replace(QLatin1Char('"'), QChar(0xFF02));
-        expected.replace(QChar(0xFFFD), QLatin1Char(kCp932Replacement));
-        const auto read = writtenAndRead(textItem(item.text));
-        check(read && read->kind == ItemKind::Text && read->text == expected);
-        break;
-    }
-    case ItemKind::Number: {
-        check(std::isfinite(item.number));
-        const auto read = writtenAndRead(numberItem(item.number));
-        check(read && read->kind == ItemKind::Number && read->number == item.number);
-        break;
-    }
-    case ItemKind::Boolean: {
-        const auto read = writtenAndRead(booleanItem(item.boolean));
-        check(read && read->kind == ItemKind::Boolean && read->boolean == item.boolean);
-        break;
-    }
-    case ItemKind::Empty:
-        check(item.text.isEmpty());
-        break;
+        case ItemKind::Text: {
+            // The writer's replacements: the full-width quote for a quote, and
+            // for U+FFFD, which CP932 cannot hold, a question mark.
+            QString expected = item.text;
+            expected.replace(QLatin1Char('"'), QChar(0xFF02));
+            expected.replace(QChar(0xFFFD), QLatin1Char(kCp932Replacement));
+            const auto read = writtenAndRead(textItem(item.text));
+            check(read && read->kind == ItemKind::Text && read->text == expected);
+            break;
+        }
+        case ItemKind::Number: {
+            check(std::isfinite(item.number));
+            const auto read = writtenAndRead(numberItem(item.number));
+            check(read && read->kind == ItemKind::Number && read->number == item.number);
+            break;
+        }
+        case ItemKind::Boolean: {
+            const auto read = writtenAndRead(booleanItem(item.boolean));
+            check(read && read->kind == ItemKind::Boolean && read->boolean == item.boolean);
+            break;
+        }
+        case ItemKind::Empty:
+            check(item.text.isEmpty());
+            break;
     }
 }
 

@@ -1,7 +1,7 @@
 // gtest main for tests that need a QApplication (the platform comes from
 // QT_QPA_PLATFORM, offscreen under CTest).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     // Tests never need a display; listing them must not either.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <vector>
 #include <QTest>
 #include <QWidget>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "scriptedprompter.h"
 #include "toolkit/checkbox.h"
@@ -42,9 +42,11 @@ TEST(TextFieldKeys, ReportKeyCodeAndShiftState) {
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(&field, Qt::Key_A, Qt::ShiftModifier);
     // The modifier keys report their own key downs first, as any key does.
-    const std::vector<std::pair<int, int>> expected{
-        {17, kCtrlMask}, {18, kCtrlMask | kAltMask}, {86, kCtrlMask | kAltMask},
-        {16, kShiftMask}, {65, kShiftMask}};
+    const std::vector<std::pair<int, int>> expected{{17, kCtrlMask},
+                                                    {18, kCtrlMask | kAltMask},
+                                                    {86, kCtrlMask | kAltMask},
+                                                    {16, kShiftMask},
+                                                    {65, kShiftMask}};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(field.text().toUpper(), QStringLiteral("A"));  // Ctrl+Alt+V types nothing
 }

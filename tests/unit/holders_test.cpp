@@ -4,9 +4,15 @@
 
 namespace {
 
-Item text(const char* t) { return Item{ItemKind::Text, QString::fromUtf8(t), 0, false}; }
-Item number(double n) { return Item{ItemKind::Number, QString(), n, false}; }
-Item boolean(bool b) { return Item{ItemKind::Boolean, QString(), 0, b}; }
+Item text(const char* t) {
+    return Item{ItemKind::Text, QString::fromUtf8(t), 0, false};
+}
+Item number(double n) {
+    return Item{ItemKind::Number, QString(), n, false};
+}
+Item boolean(bool b) {
+    return Item{ItemKind::Boolean, QString(), 0, b};
+}
 const Item kEmpty{};
 
 TEST(HolderConversions, ToTextFields) {

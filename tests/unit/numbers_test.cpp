@@ -11,7 +11,9 @@ struct LenientCase {
     double expected;
 };
 
-void PrintTo(const LenientCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const LenientCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class LenientNumberTest : public ::testing::TestWithParam<LenientCase> {};
 
@@ -22,18 +24,17 @@ TEST_P(LenientNumberTest, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LenientNumberTest,
-    ::testing::Values(
-        LenientCase{"3000", 3000}, LenientCase{" 3 0", 30}, LenientCase{"12abc", 12},
-        LenientCase{"abc", 0}, LenientCase{"", 0}, LenientCase{"1\t2\n3", 123},
-        LenientCase{"-61.5", -61.5}, LenientCase{"+7", 7}, LenientCase{".5", 0.5},
-        LenientCase{"-.25x", -0.25}, LenientCase{"1.2.3", 1.2}, LenientCase{".", 0},
-        LenientCase{"--5", 0}, LenientCase{"1E3", 1000}, LenientCase{"2.5e-1", 0.25},
-        LenientCase{"1E", 1}, LenientCase{"1E+", 1}, LenientCase{"3E2x", 300},
-        LenientCase{"&HFF", 255}, LenientCase{"&hff", 255}, LenientCase{"&H1G", 1},
-        LenientCase{"&O17", 15}, LenientCase{"&o8", 0}, LenientCase{"&12", 0},
-        LenientCase{"& H 1 0", 16}, LenientCase{"1,5", 1}, LenientCase{"１２", 0},
-        LenientCase{"1E400", DBL_MAX}, LenientCase{"-1E400", -DBL_MAX},
-        LenientCase{"1E-400", 0}));
+    ::testing::Values(LenientCase{"3000", 3000}, LenientCase{" 3 0", 30}, LenientCase{"12abc", 12},
+                      LenientCase{"abc", 0}, LenientCase{"", 0}, LenientCase{"1\t2\n3", 123},
+                      LenientCase{"-61.5", -61.5}, LenientCase{"+7", 7}, LenientCase{".5", 0.5},
+                      LenientCase{"-.25x", -0.25}, LenientCase{"1.2.3", 1.2}, LenientCase{".", 0},
+                      LenientCase{"--5", 0}, LenientCase{"1E3", 1000}, LenientCase{"2.5e-1", 0.25},
+                      LenientCase{"1E", 1}, LenientCase{"1E+", 1}, LenientCase{"3E2x", 300},
+                      LenientCase{"&HFF", 255}, LenientCase{"&hff", 255}, LenientCase{"&H1G", 1},
+                      LenientCase{"&O17", 15}, LenientCase{"&o8", 0}, LenientCase{"&12", 0},
+                      LenientCase{"& H 1 0", 16}, LenientCase{"1,5", 1}, LenientCase{"１２", 0},
+                      LenientCase{"1E400", DBL_MAX}, LenientCase{"-1E400", -DBL_MAX},
+                      LenientCase{"1E-400", 0}));
 
 TEST(LenientNumber, VeryLongInputsStayFinite) {
     EXPECT_EQ(lenientNumber(QString(400, QLatin1Char('9'))), DBL_MAX);
@@ -46,13 +47,16 @@ struct StrictCase {
     std::optional<double> expected;
 };
 
-void PrintTo(const StrictCase& c, std::ostream* os) { *os << c.locale << " \"" << c.text << '"'; }
+void PrintTo(const StrictCase& c, std::ostream* os) {
+    *os << c.locale << " \"" << c.text << '"';
+}
 
 class StrictNumberTest : public ::testing::TestWithParam<StrictCase> {};
 
 TEST_P(StrictNumberTest, AcceptsOnlyAWholeNumber) {
     const auto& c = GetParam();
-    const auto value = strictNumber(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale)));
+    const auto value =
+        strictNumber(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale)));
     EXPECT_EQ(value.has_value(), c.expected.has_value()) << "text: [" << c.text << "]";
     if (value && c.expected) {
         EXPECT_DOUBLE_EQ(*value, *c.expected) << "text: [" << c.text << "]";
@@ -61,15 +65,15 @@ TEST_P(StrictNumberTest, AcceptsOnlyAWholeNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StrictNumberTest,
-    ::testing::Values(
-        StrictCase{"C", "615", 615}, StrictCase{"C", "  -61.5 ", -61.5},
-        StrictCase{"C", "+2", 2}, StrictCase{"C", "1e3", 1000}, StrictCase{"C", "1E-2", 0.01},
-        StrictCase{"C", "", std::nullopt}, StrictCase{"C", "   ", std::nullopt},
-        StrictCase{"C", "abc", std::nullopt}, StrictCase{"C", "12abc", std::nullopt},
-        StrictCase{"C", "1 2", std::nullopt}, StrictCase{"C", "\t12", std::nullopt},
-        StrictCase{"C", "&HFF", std::nullopt}, StrictCase{"C", "inf", std::nullopt},
-        StrictCase{"C", "nan", std::nullopt}, StrictCase{"C", "1e400", std::nullopt},
-        StrictCase{"en_US", "1,000.5", 1000.5}, StrictCase{"de_DE", "61,5", 61.5},
-        StrictCase{"de_DE", "61.5", std::nullopt}));
+    ::testing::Values(StrictCase{"C", "615", 615}, StrictCase{"C", "  -61.5 ", -61.5},
+                      StrictCase{"C", "+2", 2}, StrictCase{"C", "1e3", 1000},
+                      StrictCase{"C", "1E-2", 0.01}, StrictCase{"C", "", std::nullopt},
+                      StrictCase{"C", "   ", std::nullopt}, StrictCase{"C", "abc", std::nullopt},
+                      StrictCase{"C", "12abc", std::nullopt}, StrictCase{"C", "1 2", std::nullopt},
+                      StrictCase{"C", "\t12", std::nullopt}, StrictCase{"C", "&HFF", std::nullopt},
+                      StrictCase{"C", "inf", std::nullopt}, StrictCase{"C", "nan", std::nullopt},
+                      StrictCase{"C", "1e400", std::nullopt},
+                      StrictCase{"en_US", "1,000.5", 1000.5}, StrictCase{"de_DE", "61,5", 61.5},
+                      StrictCase{"de_DE", "61.5", std::nullopt}));
 
 }  // namespace

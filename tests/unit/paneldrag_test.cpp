@@ -21,8 +21,8 @@ class PanelDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
         area.resize(400, 300);
-        a.twips().setGeometry(150, 150, 615, 375);    // pixels (10,10) 41 x 25
-        b.twips().setGeometry(1500, 1500, 615, 375);  // pixels (100,100)
+        a.twips().setGeometry(150, 150, 615, 375);          // pixels (10,10) 41 x 25
+        b.twips().setGeometry(1500, 1500, 615, 375);        // pixels (100,100)
         frame.twips().setGeometry(3000, 3000, 1500, 1200);  // pixels (200,200)
         for (Panel* p : {&a, &b}) {
             QObject::connect(p, &Panel::dragDrop, [this, p](Panel* s, double x, double y) {
@@ -97,8 +97,7 @@ TEST_F(PanelDragTest, PassesOverAndDropsOnAnotherPanel) {
     moveTo(QPoint(105, 110));
     moveTo(QPoint(106, 111));
     release(QPoint(106, 111));
-    const std::vector<std::pair<Panel*, int>> expected{
-        {&a, 0}, {&a, 1}, {&b, 0}, {&b, 2}};
+    const std::vector<std::pair<Panel*, int>> expected{{&a, 0}, {&a, 1}, {&b, 0}, {&b, 2}};
     EXPECT_EQ(passes, expected);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].target, &b);
