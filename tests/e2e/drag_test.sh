@@ -3,10 +3,8 @@
 # distance the pointer moved.
 # Usage: drag_test.sh KOVELTA WMCLOSE
 set -euo pipefail
-if [[ -z "${DISPLAY_READY:-}" ]]; then
-    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+in_own_xvfb "$0" "$@"
 kovelta=$1
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT

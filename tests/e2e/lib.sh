@@ -1,5 +1,13 @@
 # Helpers for the end-to-end tests: each runs inside its own Xvfb server.
 
+# in_own_xvfb SCRIPT ARGS...: run the calling script again under a fresh
+# Xvfb server, unless it already runs under one.
+in_own_xvfb() {
+    if [[ -z "${DISPLAY_READY:-}" ]]; then
+        exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+    fi
+}
+
 # pixel X Y FILE: prints the pixel's colour as "R,G,B" (0 to 255 each).
 # (ImageMagick's text listing names some colours, "black" or "grey70", rather
 # than giving their numbers, so the numbers are asked for directly.)

@@ -14,10 +14,8 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: the CUPS printing test starts its own cupsd and needs root"
     exit 77
 fi
-if [[ -z "${DISPLAY_READY:-}" ]]; then
-    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+in_own_xvfb "$0" "$@"
 kovelta=$1
 wmclose=$2
 

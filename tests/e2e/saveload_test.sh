@@ -4,10 +4,8 @@
 # window's size on this screen, aside).
 # Usage: saveload_test.sh KOVELTA WMCLOSE
 set -euo pipefail
-if [[ -z "${DISPLAY_READY:-}" ]]; then
-    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+in_own_xvfb "$0" "$@"
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 # Layouts are saved next to the program, so it runs from a folder of its own.

@@ -4,10 +4,8 @@
 # when asked to as a window manager would.
 # Usage: startup_test.sh KOVELTA WMCLOSE
 set -euo pipefail
-if [[ -z "${DISPLAY_READY:-}" ]]; then
-    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+in_own_xvfb "$0" "$@"
 kovelta=$1
 wmclose=$2
 work=$(mktemp -d)
