@@ -49,9 +49,14 @@ void setColourFrom(Form1& form, int i, const Item& item) {
     form.Picture1[i]->setFillColour(colour);
 }
 
+// Left and top are two steps, taken in one move of the panel when both apply.
 void setPositionFrom(Form1& form, int i, const Item& left, const Item& top) {
-    if (const auto v = numberOf(left)) form.Picture1[i]->twips().setLeft(*v);
-    if (const auto v = numberOf(top)) form.Picture1[i]->twips().setTop(*v);
+    TwipsGeometry& panel = form.Picture1[i]->twips();
+    const std::optional<double> l = numberOf(left);
+    const std::optional<double> t = numberOf(top);
+    if (panel.move(l.value_or(panel.left()), t.value_or(panel.top()))) return;
+    if (l) panel.setLeft(*l);
+    if (t) panel.setTop(*t);
 }
 
 void setVisibilityFrom(Form1& form, int i, const Item& item) {

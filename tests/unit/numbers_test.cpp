@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StrictCase{"C", "inf", std::nullopt}, StrictCase{"C", "nan", std::nullopt},
                       StrictCase{"C", "1e400", std::nullopt},
                       StrictCase{"en_US", "1,000.5", 1000.5}, StrictCase{"de_DE", "61,5", 61.5},
-                      StrictCase{"de_DE", "61.5", std::nullopt}));
+                      StrictCase{"de_DE", "61.5", std::nullopt},
+                      // Plain whole numbers read alike whatever the locale's
+                      // own digits and minus sign; longer ones than a double
+                      // holds exactly, and the locale's digits, still read.
+                      StrictCase{"C", "007", 7}, StrictCase{"C", " -0", 0},
+                      StrictCase{"C", "-", std::nullopt}, StrictCase{"C", "+", std::nullopt},
+                      StrictCase{"C", "123456789012345", 123456789012345.0},
+                      StrictCase{"C", "12345678901234567890", 12345678901234567890.0},
+                      StrictCase{"sv_SE", "-615", -615}, StrictCase{"fa_IR", "-615", -615},
+                      StrictCase{"ar_EG", "+615", 615}, StrictCase{"ar_EG", "٦١٥", 615},
+                      StrictCase{"de_DE", "1.234", 1234}, StrictCase{"C", "6 15", std::nullopt}));
 
 }  // namespace
