@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,16 +84,27 @@ TEST_F(MainWindow, DataPanelControlsStandAtTheirPlaces) {
 }
 
 TEST_F(MainWindow, FieldsAndPanelsUseAJapaneseFont) {
+    const QStringList preferred = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                                   QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
     for (QWidget* w : std::initializer_list<QWidget*>{form->Text1[0], form->Text4, form->Text7,
                                                       form->Option1, form->Picture1[3]}) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(w->font().pointSize(), 9);
-        EXPECT_EQ(w->font().families().value(0), QStringLiteral("ＭＳ ゴシック"));
+        // The installed ones of the preferred families, in their order.
+        const QStringList families = w->font().families();
+        ASSERT_FALSE(families.isEmpty());
+        qsizetype previous = -1;
+        for (const QString& family : families) {
+            EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
+            EXPECT_GT(preferred.indexOf(family), previous) << family.toStdString();
+            previous = preferred.indexOf(family);
+        }
         // What is actually used can show Japanese.
         EXPECT_TRUE(QFontMetrics(w->font()).inFont(QChar(0x90E8)));  // 部
     }
-    EXPECT_NE(form->Text6->font().families().value(0), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_NE(form->Command1->font().families().value(0), QStringLiteral("ＭＳ ゴシック"));
+    for (QWidget* w : std::initializer_list<QWidget*>{form->Text6, form->Command1}) {
+        EXPECT_FALSE(preferred.contains(w->font().families().value(0)));
+    }
 }
 
 }  // namespace
