@@ -17,6 +17,9 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::setBackgroundColour(ColourValue colour) {
+    // A new palette spreads to the widget and repaints it; a layout loaded
+    // over the defaults mostly keeps their colours.
+    if (colour == background_) return;
     background_ = colour;
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(colour));
