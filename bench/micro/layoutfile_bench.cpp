@@ -6,6 +6,8 @@
 // finds them declared in src/window/form1.h, and each benchmark below is
 // built only when what it calls exists.
 #include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include "benchform.h"
 #include "catalogue.h"
@@ -78,6 +80,25 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
 }
 #endif
 
+// The floor under any safe save: replacing a file of a layout's size through
+// QSaveFile (a new file written, synced to the disk, renamed over the old),
+// without making its contents.
+void safeReplace(benchmark::State& state) {
+    QFile layout(dataFile("layout-2.0.txt"));
+    if (!layout.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the layout file cannot be read");
+        return;
+    }
+    const QByteArray bytes = layout.readAll();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("replaced.txt"));
+    for (auto _ : state) {
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            state.SkipWithError("the file could not be replaced");
+    }
+}
+
 [[maybe_unused]] const bool registered = [] {
     const auto micro = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
@@ -94,6 +115,12 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
                         {}},
                        [](benchmark::State& s) { loadFile(s, dataFile("layout-1.1.txt"), true); }));
 #endif
+    micro(addBenchmark({"safereplace",
+                        "replacing a file of the same size through QSaveFile alone",
+                        Table::Micro,
+                        0,
+                        {}},
+                       safeReplace));
 #if KOVELTA_BENCH_HAS_SAVEFILE
     micro(addBenchmark({"savefile", "savefile of the full layout", Table::Micro, 0, {}}, saveFile));
 #endif
