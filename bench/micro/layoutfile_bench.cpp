@@ -26,17 +26,22 @@ QString roomOf(bool oldFormat) {
     return oldFormat ? QStringLiteral("寝室") : QStringLiteral("居間");
 }
 
+// Untimed, as Load does before loading: the default layout, repainted, and
+// the old-file question answered Yes ahead.
+void resetForLoad(benchmark::State& state, BenchForm& form, bool oldFormat) {
+    state.PauseTiming();
+    form->init();
+    BenchForm::processEvents();
+    if (oldFormat) form.prompter.messageAnswers.push_back(kAnswerYes);
+    state.ResumeTiming();
+}
+
 // As Load does it: init, then loadfile. Only loadfile is timed; the repaint
 // it causes runs untimed before the next call.
 void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
     BenchForm form;
     for (auto _ : state) {
-        state.PauseTiming();
-        form->init();
-        BenchForm::processEvents();
-        // The old-file question, answered Yes.
-        if (oldFormat) form.prompter.messageAnswers.push_back(kAnswerYes);
-        state.ResumeTiming();
+        resetForLoad(state, form, oldFormat);
         form->loadfile(file);
     }
     if (!form.prompter.messageAnswers.empty() || form->Text7->text() != roomOf(oldFormat))
@@ -67,11 +72,7 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
     BenchForm form;
     const QString saved = form.folder() + QStringLiteral("saved.txt");
     for (auto _ : state) {
-        state.PauseTiming();
-        form->init();
-        BenchForm::processEvents();
-        if (oldFormat) form.prompter.messageAnswers.push_back(kAnswerYes);
-        state.ResumeTiming();
+        resetForLoad(state, form, oldFormat);
         form->loadfile(file);
         form->savefile(saved);
     }

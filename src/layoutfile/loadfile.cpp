@@ -49,14 +49,11 @@ void setColourFrom(Form1& form, int i, const Item& item) {
     form.Picture1[i]->setFillColour(colour);
 }
 
-// Left and top are two steps, taken in one move of the panel when both apply.
+// Left and top are two steps, taken in one move of the panel: an item that
+// is no number leaves its coordinate as it was (items' numbers are finite).
 void setPositionFrom(Form1& form, int i, const Item& left, const Item& top) {
     TwipsGeometry& panel = form.Picture1[i]->twips();
-    const std::optional<double> l = numberOf(left);
-    const std::optional<double> t = numberOf(top);
-    if (panel.move(l.value_or(panel.left()), t.value_or(panel.top()))) return;
-    if (l) panel.setLeft(*l);
-    if (t) panel.setTop(*t);
+    panel.move(numberOf(left).value_or(panel.left()), numberOf(top).value_or(panel.top()));
 }
 
 void setVisibilityFrom(Form1& form, int i, const Item& item) {
