@@ -10,6 +10,7 @@ bool Holders::read(std::initializer_list<Name> names) {
     for (Name name : names) {
         std::optional<Item> item = reader_.next();
         if (!item) return false;
+        if (item->kind == ItemKind::Text) item->textNumber = strictNumber(item->text);
         items_[name] = std::move(*item);
     }
     return true;
@@ -36,7 +37,7 @@ QString textOf(const Item& item) {
 std::optional<double> numberOf(const Item& item) {
     switch (item.kind) {
         case ItemKind::Text:
-            return strictNumber(item.text);
+            return item.textNumber ? *item.textNumber : strictNumber(item.text);
         case ItemKind::Number:
             return item.number;
         case ItemKind::Boolean:

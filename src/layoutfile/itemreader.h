@@ -7,12 +7,23 @@ enum class ItemKind { Text, Number, Boolean, Empty };
 
 // One item of a layout file. Only the member that belongs to its kind is set.
 struct Item {
+    Item() = default;
+    Item(ItemKind kind, QString text = QString(), double number = 0, bool boolean = false)
+        : kind(kind), text(std::move(text)), number(number), boolean(boolean) {}
+
     ItemKind kind = ItemKind::Empty;
     QString text;
     double number = 0;
     bool boolean = false;
+    // A text's strict reading, once it has been taken: a text holder may be
+    // converted for many fields, and a long text read again for each of
+    // them would make loading quadratic in its length.
+    std::optional<std::optional<double>> textNumber;
 
-    bool operator==(const Item&) const = default;
+    bool operator==(const Item& other) const {
+        return kind == other.kind && text == other.text && number == other.number &&
+               boolean == other.boolean;
+    }
 };
 
 // Reads the items of a layout file one at a time, from its decoded text.

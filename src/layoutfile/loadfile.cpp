@@ -1,18 +1,13 @@
-#include <QFile>
-#include <QFileInfo>
-
 #include "layoutfile/cp932.h"
 #include "layoutfile/holders.h"
+#include "layoutfile/layoutlimits.h"
 #include "toolkit/prompter.h"
+#include "toolkit/regularfile.h"
 #include "window/form1.h"
 
 namespace {
 
 using enum Holders::Name;
-
-// A layout file is a few hundred bytes; anything past this is not one, and
-// reading stops there rather than filling memory.
-constexpr qint64 kLargestLayoutFile = 1 << 20;
 
 const QString kOldFileQuestion = QStringLiteral(
     "古いファイル形式か、違うファイルです。2.0で保存すると1.1では読み込めなくなります。\r\n"
@@ -20,14 +15,11 @@ const QString kOldFileQuestion = QStringLiteral(
     "読み込みますか？");
 
 // The file's text, or nothing when it cannot be opened. Only regular files are
-// opened: a device or a pipe named on the command line could block or never end.
+// read: a device or a pipe named on the command line could block or never end.
 std::optional<QString> readLayoutText(const QString& fileName) {
-    if (!QFileInfo(fileName).isFile()) return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(kLargestLayoutFile);
-    file.close();
-    return fromCp932(bytes);
+    const std::optional<QByteArray> bytes = readRegularFile(fileName, kLargestLayoutFile);
+    if (!bytes) return std::nullopt;
+    return fromCp932(*bytes);
 }
 
 // A conditional test that cannot be made (a text where a truth value belongs)

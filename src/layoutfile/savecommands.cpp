@@ -1,4 +1,7 @@
+#include <QDir>
+
 #include "layoutfile/savemessages.h"
+#include "layoutfile/storability.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 
@@ -19,13 +22,51 @@ bool isFileNameSafe(const QString& roomName) {
 
 }  // namespace
 
+QStringList Form1::unstorableTexts() const {
+    QStringList fields;
+    const auto check = [&fields](const QString& label, const QString& text) {
+        const QString characters = unstorableCharacters(text);
+        if (!characters.isEmpty()) fields.append(label + QStringLiteral("：") + characters);
+    };
+    check(QStringLiteral("部屋の幅"), Text4->text());
+    check(QStringLiteral("部屋の高さ"), Text5->text());
+    for (int i = 0; i < kObjectCount; ++i) {
+        const QString object = QStringLiteral("オブジェクト%1の").arg(i + 1);
+        check(object + QStringLiteral("名前"), Text1[i]->text());
+        check(object + QStringLiteral("幅"), Text2[i]->text());
+        check(object + QStringLiteral("高さ"), Text3[i]->text());
+    }
+    check(QStringLiteral("背景画像のファイル名"), picpath);
+    return fields;
+}
+
 bool Form1::saveRoomFile() {
     const QString roomName = Text7->text();
     if (!isFileNameSafe(roomName)) {
         prompter().messageBox(roomNameRefusedMessage(roomName), MessageButtons::Ok);
         return false;
     }
-    return savefile(apppath + roomName + QStringLiteral(".txt"));
+    // The name is the file's name too: one that reads back as another name
+    // would send the next save to another file.
+    if (const QString characters = unstorableCharacters(roomName); !characters.isEmpty()) {
+        prompter().messageBox(roomNameUnstorableMessage(roomName, characters), MessageButtons::Ok);
+        return false;
+    }
+    if (const QStringList fields = unstorableTexts();
+        !fields.isEmpty() && prompter().messageBox(unstorableTextsQuestion(fields),
+                                                   MessageButtons::YesNo) != kAnswerYes) {
+        return false;
+    }
+    if (!QDir().mkpath(apppath)) {
+        prompter().messageBox(saveFolderFailedMessage(apppath), MessageButtons::Ok);
+        return false;
+    }
+    const QString fileName = apppath + roomName + QStringLiteral(".txt");
+    if (const auto failure = savefile(fileName)) {
+        prompter().messageBox(saveFailedMessage(fileName, apppath, *failure), MessageButtons::Ok);
+        return false;
+    }
+    return true;
 }
 
 void Form1::M_save_Click() {

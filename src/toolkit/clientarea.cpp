@@ -1,5 +1,8 @@
 #include "toolkit/clientarea.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -10,6 +13,7 @@
 
 #include "toolkit/lineshape.h"
 #include "toolkit/pixelfill.h"
+#include "toolkit/regularfile.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/twips.h"
 
@@ -69,8 +73,16 @@ void ClientArea::setBackgroundColour(ColourValue colour) {
 
 bool ClientArea::loadPicture(const QString& fileName) {
     // Only regular files: a device or a pipe could block or never end.
-    if (!QFileInfo(fileName).isFile()) return false;
-    QImageReader reader(fileName);
+    const int fd = openRegularFile(fileName);
+    if (fd < 0) return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    // The suffix is a hint for the formats that cannot be told by content;
+    // the others are recognised whatever the file is called.
+    QImageReader reader(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) return false;

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <optional>
+
+#include "layoutfile/filecalls.h"
+#include "layoutfile/savefailure.h"
 
 #include "toolkit/checkbox.h"
 #include "toolkit/clientarea.h"
@@ -97,8 +102,9 @@ public:
 
     // Layout files (src/layoutfile).
     // Writes the layout to the named file, replacing it only once the whole
-    // file is written; tells the user and gives false when it cannot.
-    bool savefile(const QString& savefilename);
+    // file is safely on disk; gives what failed, and then leaves `changed`
+    // and any old file as they were. The commands that save tell the user.
+    std::optional<SaveFailure> savefile(const QString& savefilename);
     void M_save_Click();
     void Form_Unload(bool& Cancel);
     // Reads a layout file into the current layout; a failed step is skipped.
@@ -118,6 +124,9 @@ public:
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
     Platform& platform() { return platform_; }
+    // The file system calls saving makes; tests put failing ones in.
+    FileCalls& fileCalls() { return fileCalls_ ? *fileCalls_ : FileCalls::system(); }
+    void setFileCalls(FileCalls& calls) { fileCalls_ = &calls; }
 
 private:
     void buildPlan();
@@ -125,11 +134,18 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
-    // Saves to apppath + room name + ".txt"; refuses a room name that would
-    // name a file outside apppath, telling the user. False when nothing was saved.
+    // Saves to apppath + room name + ".txt", making the folder when it is not
+    // there yet; refuses a room name that would name a file outside apppath
+    // or read back as another name, and asks before storing texts the file
+    // cannot hold as they are. Tells the user what failed; false when nothing
+    // was saved.
     bool saveRoomFile();
+    // The fields whose texts the file cannot hold as they are, each with the
+    // characters concerned, for the question asked before saving.
+    QStringList unstorableTexts() const;
 
     Prompter& prompter_;
     Printer& printer_;
     Platform& platform_;
+    FileCalls* fileCalls_ = nullptr;
 };

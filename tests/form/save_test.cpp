@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,10 +151,6 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveName,
                          ::testing::Values(NameCase{"Room42", "Room42.txt", "\"Room42\""},
                                            NameCase{"", ".txt", "\"\""},
                                            NameCase{"居間", "居間.txt", "\"\x8B\x8F\x8A\xD4\""},
-                                           NameCase{"Tom's \"den\"", "Tom's \"den\".txt",
-                                                    "\"Tom's \xFA\x57"
-                                                    "den\xFA\x57\""},
-                                           NameCase{"Café", "Café.txt", "\"Caf?\""},
                                            NameCase{"..", "...txt", "\"..\""}));
 
 TEST_F(Save, ReplacesAnOldFileWithoutAsking) {
@@ -269,31 +270,100 @@ TEST_F(Save, FailureIsReportedAndKeepsTheLayoutChanged) {
     EXPECT_EQ(form->Text7->text(), QStringLiteral("Blocked"));
 }
 
-TEST_F(Save, MissingProgramFolderIsReported) {
-    form->apppath = folder() + QStringLiteral("missing/");
+TEST_F(Save, MakesAMissingSaveFolder) {
+    form->apppath = folder() + QStringLiteral("Documents/Kovelta/");
     setRoomName(QStringLiteral("Room42"));
     form->changed = true;
     form->M_save_Click();
-    expectFailureMessageNaming(form->apppath + QStringLiteral("Room42.txt"));
-    EXPECT_TRUE(form->changed);
-    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_FALSE(form->changed);
+    EXPECT_EQ(readFile(form->apppath + QStringLiteral("Room42.txt")).toStdString(),
+              defaultFile(form->outerWidth(), form->outerHeight()).toStdString());
 }
 
-// The name fits the file system, but the temporary file beside it does not,
-// so the write fails after the old file was found: the old file must stay.
-TEST_F(Save, OldFileSurvivesAFailedSave) {
-    const QString room(250, QLatin1Char('a'));
-    QFile old(roomFile(room));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old layout");
-    old.close();
-    setRoomName(room);
+// A file stands where the save folder's parent should be.
+TEST_F(Save, ASaveFolderThatCannotBeMadeIsReported) {
+    QFile blocker(folder() + QStringLiteral("Documents"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    form->apppath = folder() + QStringLiteral("Documents/Kovelta/");
+    setRoomName(QStringLiteral("Room42"));
     form->changed = true;
     form->M_save_Click();
-    expectFailureMessageNaming(roomFile(room));
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(prompter.asked[0].text.contains(form->apppath));
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("保存できません")));
     EXPECT_TRUE(form->changed);
-    EXPECT_EQ(readFile(roomFile(room)), QByteArray("old layout"));
-    EXPECT_EQ(folderEntries(), QStringList{room + QStringLiteral(".txt")});
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Documents")});
+}
+
+TEST_F(Save, KeepsTheReplacedFilesPermissions) {
+    setRoomName(QStringLiteral("Room42"));
+    QFile old(roomFile(QStringLiteral("Room42")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(old.setPermissions(mode));
+    form->M_save_Click();
+    EXPECT_TRUE(prompter.asked.empty());
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(roomFile(QStringLiteral("Room42"))).constData(), &status),
+              0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_NE(readFile(roomFile(QStringLiteral("Room42"))), QByteArray("old"));
+}
+
+// Users link a layout on purpose: the link stays, what it names is replaced.
+TEST_F(Save, FollowsALinkAndKeepsIt) {
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("kept")));
+    QFile real(folder() + QStringLiteral("kept/real.txt"));
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.write("old");
+    real.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept/real.txt"), roomFile(QStringLiteral("Room42"))));
+    setRoomName(QStringLiteral("Room42"));
+    form->M_save_Click();
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_TRUE(QFileInfo(roomFile(QStringLiteral("Room42"))).isSymLink());
+    EXPECT_EQ(readFile(folder() + QStringLiteral("kept/real.txt")).toStdString(),
+              defaultFile(form->outerWidth(), form->outerHeight()).toStdString());
+    EXPECT_EQ(QDir(folder() + QStringLiteral("kept")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("real.txt")});
+}
+
+// A save that was killed leaves its temporary file; the next save removes
+// it, but never one that a save still running holds.
+TEST_F(Save, RemovesWhatAKilledSaveLeftBehind) {
+    const QString stale = folder() + QStringLiteral(".kovelta-save-stale123");
+    const QString busy = folder() + QStringLiteral(".kovelta-save-busy1234");
+    for (const QString& name : {stale, busy}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a layout");
+    }
+    const int holder = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    setRoomName(QStringLiteral("Room42"));
+    form->M_save_Click();
+    ::close(holder);
+    EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral(".kovelta-save-busy1234"),
+                                            QStringLiteral("Room42.txt")}));
+}
+
+TEST_F(Save, ALayoutTooLargeToReadBackIsRefused) {
+    const QString longText(60000, QChar(0x3042));  // two bytes each in the file
+    for (int i = 0; i < 12; ++i) form->Text1[i]->setText(longText);
+    setRoomName(QStringLiteral("Room42"));
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("大きすぎます")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->changed);
+    EXPECT_TRUE(folderEntries().isEmpty());
 }
 
 TEST_F(Save, CloseKeepsTheWindowOpenWhenItsSaveFails) {
@@ -339,5 +409,101 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Backslash", QStringLiteral("..\\escape")},
                       RefusedCase{"AbsolutePath", QStringLiteral("/tmp/escape")},
                       RefusedCase{"Nul", QStringLiteral("a") + QChar(0) + QStringLiteral("b")}));
+
+struct RoundTripCase {
+    const char* label;
+    QString room;
+    // The characters the refusal must name; empty when the name must save,
+    // load back as itself and save again to the same file and bytes.
+    QString refused;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class RoomNameRoundTrip : public Save, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoomNameRoundTrip, SavesOnlyANameThatReadsBackAsItself) {
+    const auto& c = GetParam();
+    setRoomName(c.room);
+    form->changed = true;
+    form->M_save_Click();
+    if (!c.refused.isEmpty()) {
+        ASSERT_EQ(prompter.asked.size(), 1u);
+        EXPECT_EQ(prompter.asked[0].buttons, MessageButtons::Ok);
+        EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("保存できません")));
+        EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("「") + c.refused +
+                                                    QString::fromUtf8("」")))
+            << prompter.asked[0].text.toStdString();
+        EXPECT_TRUE(form->changed);
+        EXPECT_TRUE(folderEntries().isEmpty());
+        return;
+    }
+    ASSERT_TRUE(prompter.asked.empty()) << prompter.asked[0].text.toStdString();
+    const QString file = roomFile(c.room);
+    const QByteArray first = readFile(file);
+    form->init();
+    form->loadfile(file);
+    EXPECT_EQ(form->Text7->text(), c.room);
+    form->M_save_Click();
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_EQ(folderEntries(), QStringList{c.room + QStringLiteral(".txt")});
+    EXPECT_EQ(readFile(file), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoomNameRoundTrip,
+    ::testing::Values(RoundTripCase{"Hangul", QString::fromUtf8("거실"), QString::fromUtf8("거실")},
+                      RoundTripCase{"Emoji", QString::fromUtf8("Room😀"), QString::fromUtf8("😀")},
+                      RoundTripCase{"YenSign", QString::fromUtf8("価格¥100"),
+                                    QString::fromUtf8("¥")},
+                      RoundTripCase{"WaveDash", QString::fromUtf8("波〜"), QString::fromUtf8("〜")},
+                      RoundTripCase{"DoubleQuote", QStringLiteral("a\"b"), QStringLiteral("\"")},
+                      RoundTripCase{"Accent", QString::fromUtf8("Café"), QString::fromUtf8("é")},
+                      RoundTripCase{"Japanese", QString::fromUtf8("居間～台所"), QString()},
+                      RoundTripCase{"LongestName", QString(251, QLatin1Char('a')), QString()}));
+
+// A name whose file name the file system cannot hold is refused by the save
+// itself, with its reason.
+TEST_F(Save, ANameTooLongForTheFileSystemIsReported) {
+    setRoomName(QString(100, QChar(0x30A2)));  // 300 bytes in UTF-8
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("ファイル名が長すぎます")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->changed);
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+// Other texts are not file names: the user is asked, told which fields hold
+// what the file cannot keep; No saves nothing, Yes saves them as stored.
+TEST_F(Save, AsksBeforeStoringTextsTheFileCannotHold) {
+    setRoomName(QStringLiteral("Room42"));
+    form->Text1[2]->setText(QString::fromUtf8("Bed😀"));
+    form->Text3[4]->setText(QString::fromUtf8("100¥"));
+    form->picpath = QString::fromUtf8("/home/user/거실.png");
+    form->changed = true;
+    prompter.messageAnswers = {kAnswerNo, kAnswerYes};
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    const QString question = prompter.asked[0].text;
+    EXPECT_EQ(prompter.asked[0].buttons, MessageButtons::YesNo);
+    for (const char* line :
+         {"オブジェクト3の名前：😀", "オブジェクト5の高さ：¥", "背景画像のファイル名：거실"}) {
+        EXPECT_TRUE(question.contains(QString::fromUtf8(line))) << line;
+    }
+    EXPECT_FALSE(question.contains(QString::fromUtf8("オブジェクト1")));
+    EXPECT_TRUE(form->changed);
+    EXPECT_TRUE(folderEntries().isEmpty());
+
+    form->M_save_Click();
+    EXPECT_FALSE(form->changed);
+    const auto lines = linesOf(readFile(roomFile(QStringLiteral("Room42"))));
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_TRUE(lines[5].startsWith("\"Bed?\","));
+    EXPECT_TRUE(lines[7].contains(",\"100\\\","));
+}
 
 }  // namespace
