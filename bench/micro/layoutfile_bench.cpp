@@ -6,11 +6,11 @@
 // finds them declared in src/window/form1.h, and each benchmark below is
 // built only when what it calls exists.
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "benchform.h"
 #include "catalogue.h"
+#include "layoutfile/durablewrite.h"
 #include "toolkit/prompter.h"
 
 namespace {
@@ -49,6 +49,30 @@ void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
 }
 #endif
 
+#if KOVELTA_BENCH_HAS_LOADFILE
+// The slowest file the loader reads: as large as it reads, and all of it one
+// item that looks like a number but is none (too large for a double), where
+// the room corner belongs, with the file ending there so that the holders
+// keep it and every later step converts it again.
+void loadLargestFile(benchmark::State& state) {
+    BenchForm form;
+    const QString file = form.folder() + QStringLiteral("largest.txt");
+    QByteArray bytes = "\"2.0\"\r\n1,1\r\n\"R\",";
+    bytes += QByteArray((1 << 20) - bytes.size(), '9');
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    out.close();
+    for (auto _ : state) {
+        resetForLoad(state, form, false);
+        form->loadfile(file);
+    }
+    if (form->Text7->text() != QStringLiteral("R")) state.SkipWithError("the file was not loaded");
+}
+#endif
+
 #if KOVELTA_BENCH_HAS_SAVEFILE
 // Saves the layout of the full 2.0 file when it can be loaded, the default
 // layout otherwise.
@@ -81,9 +105,9 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
 }
 #endif
 
-// The floor under any safe save: replacing a file of a layout's size through
-// QSaveFile (a new file written, synced to the disk, renamed over the old),
-// without making its contents.
+// The floor under a save: replacing a file of a layout's size the way a save
+// does (a temporary file written and synced, the old file kept until the
+// rename and the folder sync are done), without making its contents.
 void safeReplace(benchmark::State& state) {
     QFile layout(dataFile("layout-2.0.txt"));
     if (!layout.open(QIODevice::ReadOnly)) {
@@ -94,9 +118,7 @@ void safeReplace(benchmark::State& state) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("replaced.txt"));
     for (auto _ : state) {
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-            state.SkipWithError("the file could not be replaced");
+        if (replaceFileDurably(file, bytes)) state.SkipWithError("the file could not be replaced");
     }
 }
 
@@ -115,9 +137,17 @@ void safeReplace(benchmark::State& state) {
                         0,
                         {}},
                        [](benchmark::State& s) { loadFile(s, dataFile("layout-1.1.txt"), true); }));
+    addBenchmark({"loadfile/largest",
+                  "loadfile of a 1 MiB file, one number-like item where the room corner belongs",
+                  Table::Micro,
+                  250000.0,
+                  {}},
+                 loadLargestFile)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
 #endif
     micro(addBenchmark({"safereplace",
-                        "replacing a file of the same size through QSaveFile alone",
+                        "replacing a file of the same size as a save does, alone",
                         Table::Micro,
                         0,
                         {}},

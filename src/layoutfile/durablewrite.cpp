@@ -65,14 +65,26 @@ std::variant<Target, SaveFailure> inspect(const QByteArray& name) {
     return target;
 }
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr qsizetype kRandomLetters = 8;
+
 QByteArray temporaryName(const QByteArray& folder) {
     static std::mt19937 generator{std::random_device{}()};
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
     QByteArray name = folder + '/' + kTemporaryPrefix;
-    for (int i = 0; i < 8; ++i) name += kLetters[pick(generator)];
+    for (int i = 0; i < kRandomLetters; ++i) name += kLetters[pick(generator)];
     return name;
+}
+
+// Exactly the names temporaryName() makes. A layout is never one: its name
+// ends in ".txt", so a room called after the prefix is left alone.
+bool isTemporaryName(QByteArrayView name) {
+    const QByteArrayView prefix(kTemporaryPrefix);
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + kRandomLetters) return false;
+    for (char c : name.sliced(prefix.size())) {
+        if (!QByteArrayView(kLetters).contains(c)) return false;
+    }
+    return true;
 }
 
 // A read descriptor holding an exclusive lock on `path`, so that another
@@ -98,7 +110,7 @@ void removeLeftovers(const QByteArray& folder) {
     DIR* dir = ::opendir(folder.constData());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
-        if (qstrncmp(entry->d_name, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) != 0) continue;
+        if (!isTemporaryName(entry->d_name)) continue;
         const QByteArray path = folder + '/' + entry->d_name;
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;

@@ -338,7 +338,9 @@ TEST_F(Save, FollowsALinkAndKeepsIt) {
 TEST_F(Save, RemovesWhatAKilledSaveLeftBehind) {
     const QString stale = folder() + QStringLiteral(".kovelta-save-stale123");
     const QString busy = folder() + QStringLiteral(".kovelta-save-busy1234");
-    for (const QString& name : {stale, busy}) {
+    // A layout whose room is called after the prefix is no leftover.
+    const QString layout = folder() + QStringLiteral(".kovelta-save-room1234.txt");
+    for (const QString& name : {stale, busy, layout}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("half a layout");
@@ -350,6 +352,7 @@ TEST_F(Save, RemovesWhatAKilledSaveLeftBehind) {
     form->M_save_Click();
     ::close(holder);
     EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral(".kovelta-save-busy1234"),
+                                            QStringLiteral(".kovelta-save-room1234.txt"),
                                             QStringLiteral("Room42.txt")}));
 }
 

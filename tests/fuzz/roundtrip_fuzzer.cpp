@@ -1,0 +1,118 @@
+// Loads arbitrary bytes as a layout file into a real window, saves it, loads
+// what was saved and saves again: the two saves must be byte for byte the
+// same (line 2, the window's size, aside), so that whatever the program
+// writes it reads back as it was.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "toolkit/platform.h"
+#include "toolkit/printer.h"
+#include "toolkit/prompter.h"
+#include "window/form1.h"
+
+namespace {
+
+// Says Yes to every question: the old-file question, so both formats are
+// read, and the question before storing texts the file cannot hold as they are.
+class YesPrompter : public Prompter {
+public:
+    int messageBox(const QString&, MessageButtons buttons, const QString&) override {
+        return buttons == MessageButtons::Ok ? kAnswerOk : kAnswerYes;
+    }
+    QString inputBox(const QString&, const QString& defaultText, const QString&) override {
+        return defaultText;
+    }
+    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
+};
+
+class NoPrinter : public Printer {
+public:
+    PrintOutcome print(QWidget&) override { return {false, QStringLiteral("no printer")}; }
+};
+
+struct Harness {
+    Harness() : platform(folder.path(), QString()), form(prompter, printer, platform) {
+        form.show();
+    }
+    QTemporaryDir folder;
+    YesPrompter prompter;
+    NoPrinter printer;
+    Platform platform;
+    Form1 form;
+};
+
+// Never destroyed: libFuzzer ends the process with exit(), after which Qt's
+// own globals are gone, and a window torn down then would use them.
+QApplication* application = nullptr;
+Harness* harness = nullptr;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The file without its second line.
+QByteArray withoutWindowSize(const QByteArray& bytes) {
+    const qsizetype first = bytes.indexOf('\n');
+    const qsizetype second = bytes.indexOf('\n', first + 1);
+    if (first < 0 || second < 0) return bytes;
+    return bytes.left(first + 1) + bytes.mid(second + 1);
+}
+
+// Saves through Save as; the saved bytes, or nothing when the save was
+// refused (a room name that cannot be a file name, a layout too large).
+std::optional<QByteArray> save(Form1& form) {
+    const QString file = form.apppath + form.Text7->text() + QStringLiteral(".txt");
+    QFile::remove(file);
+    form.M_save_Click();
+    if (form.changed) return std::nullopt;
+    return readAll(file);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.*=false");
+    application = new QApplication(*argc, *argv);
+    harness = new Harness();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString input = harness->folder.filePath(QStringLiteral("input.layout"));
+    {
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly)) __builtin_trap();
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    Form1& form = harness->form;
+    form.init();
+    form.loadfile(input);
+    form.changed = true;
+    const std::optional<QByteArray> first = save(form);
+    if (!first) return 0;
+
+    const QString saved = harness->folder.filePath(QStringLiteral("saved.layout"));
+    {
+        QFile file(saved);
+        if (!file.open(QIODevice::WriteOnly)) __builtin_trap();
+        file.write(*first);
+    }
+    form.init();
+    form.loadfile(saved);
+    form.changed = true;
+    const std::optional<QByteArray> second = save(form);
+    if (!second || withoutWindowSize(*first) != withoutWindowSize(*second)) {
+        std::fprintf(stderr, "first save:\n%s\nsecond save:\n%s\n", first->constData(),
+                     second ? second->constData() : "(refused)");
+        __builtin_trap();
+    }
+    QApplication::processEvents();
+    return 0;
+}
