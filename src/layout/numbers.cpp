@@ -77,6 +77,15 @@ std::optional<double> plainWholeNumber(QStringView s) {
 
 }  // namespace
 
+QLocale systemNumbers() {
+    // The variables Qt reads for the system's number settings, in its order.
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty()) return QLocale(QString::fromLatin1(name));
+    }
+    return QLocale::c();
+}
+
 double lenientNumber(const QString& text) {
     std::string s;
     s.reserve(text.size());

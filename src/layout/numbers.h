@@ -14,7 +14,13 @@
 // range of a double reads as the largest finite double of its sign.
 double lenientNumber(const QString& text);
 
+// The system's number settings (its decimal mark, grouping and digits): the
+// same symbols as QLocale::system(), which takes them from the locale that
+// LC_ALL, LC_NUMERIC or LANG names. QLocale::system() asks for each symbol
+// afresh at each character it reads, so that a long text would take long.
+QLocale systemNumbers();
+
 // Strict: the whole text, apart from surrounding blanks, must be a finite
 // number as `locale` writes it (its decimal mark and digit grouping, an
 // optional sign and exponent); otherwise nothing.
-std::optional<double> strictNumber(const QString& text, const QLocale& locale = QLocale::system());
+std::optional<double> strictNumber(const QString& text, const QLocale& locale = systemNumbers());
