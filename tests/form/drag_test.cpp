@@ -200,6 +200,47 @@ TEST_F(Dragging, EscapeLeavesThePanelWhereItWas) {
     EXPECT_DOUBLE_EQ(panel->twips().left(), left);
 }
 
+// Passing over a panel marks the layout modified and puts the focus in the
+// dragged object's name field, whatever the drag then does: the drop that
+// would also mark it never comes.
+enum class DragEnd { OnTheDataPanel, OnAFieldOfTheDataPanel, Escape };
+
+void PrintTo(DragEnd end, std::ostream* os) {
+    *os << (end == DragEnd::OnTheDataPanel ? "OnTheDataPanel"
+            : end == DragEnd::Escape       ? "Escape"
+                                           : "OnAFieldOfTheDataPanel");
+}
+
+class DragOverOnly : public Dragging, public ::testing::WithParamInterface<DragEnd> {};
+
+TEST_P(DragOverOnly, MarksTheLayoutAndFocusesTheName) {
+    Panel* panel = form->Picture1[3];
+    const double left = panel->twips().left(), top = panel->twips().top();
+    form->Text7->setFocus();
+    processEvents();
+    form->changed = false;
+    hover(panel, 100, 60);
+    const QPointF start = onPanel(panel, 100, 60);
+    send(panel, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(panel, QEvent::MouseMove, start + QPointF(3, 2), Qt::NoButton, Qt::LeftButton);
+    const double frameX = form->Frame1->twips().left(), frameY = form->Frame1->twips().top();
+    const QPointF end = GetParam() == DragEnd::OnAFieldOfTheDataPanel
+                            ? pixels(frameX + 1200, frameY + 700) - panel->pos()
+                            : pixels(frameX + 60, frameY + 60) - panel->pos();
+    send(panel, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    if (GetParam() == DragEnd::Escape) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    send(panel, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    processEvents();
+    EXPECT_TRUE(form->changed);
+    EXPECT_EQ(QApplication::focusWidget(), form->Text1[3]);
+    EXPECT_DOUBLE_EQ(panel->twips().left(), left);
+    EXPECT_DOUBLE_EQ(panel->twips().top(), top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DragOverOnly,
+                         ::testing::Values(DragEnd::OnTheDataPanel, DragEnd::OnAFieldOfTheDataPanel,
+                                           DragEnd::Escape));
+
 struct CornerCase {
     Qt::KeyboardModifiers mods;
     bool snap;

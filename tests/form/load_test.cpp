@@ -177,6 +177,47 @@ TEST_F(Load, OldFilesLoadTheirObjectsEllipsesAndVisibility) {
     EXPECT_FALSE(form->changed);
 }
 
+// A loaded ellipse carries its colour in its fill, on the window's own
+// background, exactly as one the user made: the colour is assigned before
+// the shape is toggled, in both formats.
+class LoadedEllipse : public Load, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadedEllipse, IsFilledWithItsColourOnTheWindowsBackground) {
+    const bool oldFormat = GetParam();
+    constexpr ColourValue kColour = 8438015;
+    QStringList lines;
+    if (oldFormat) {
+        lines.append(QStringLiteral("\"Den\",9000,7000,\"3300\",\"2200\",0"));
+        for (int i = 0; i < 12; ++i) {
+            lines.append(QStringLiteral("%1,0,\"%2\",\"500\",\"300\",%3")
+                             .arg(100 * i)
+                             .arg(i == 1 ? QString::fromUtf8("Bed(○)") : QStringLiteral("Thing"))
+                             .arg(i == 1 ? kColour : InitialPalette[i]));
+        }
+        lines.append(QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1"));
+        prompter.messageAnswers.push_back(kAnswerYes);
+    } else {
+        QStringList objects = defaultObjects();
+        objects[1] = QStringLiteral("\"Bed\",6825,0,\"615\",\"375\",1,\"C\",%1").arg(kColour);
+        lines = currentFile(QStringLiteral("\"Den\",15,15,\"3000\",\"2000\""), objects,
+                            QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"\""));
+    }
+    form->loadfile(writeLayout(QStringLiteral("ellipse.txt"), lines));
+
+    const Panel& ellipse = *form->Picture1[1];
+    EXPECT_EQ(ellipse.tag(), QStringLiteral("C"));
+    EXPECT_EQ(ellipse.backgroundColour(), form->clientArea().backgroundColour());
+    EXPECT_EQ(ellipse.fillColour(), kColour);
+    EXPECT_EQ(ellipse.borderStyle(), BorderStyle::None);
+    EXPECT_EQ(form->Text1[1]->backgroundColour(), kColour);
+    // A box next to it keeps its colour as its background.
+    EXPECT_EQ(form->Picture1[2]->backgroundColour(), InitialPalette[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, LoadedEllipse, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "OldFormat" : "CurrentFormat";
+});
+
 TEST_F(Load, PictureMarkWithNoPathEndsWithoutAPicture) {
     form->loadfile(
         writeLayout(QStringLiteral("a.txt"),
