@@ -198,7 +198,8 @@ class SpacingAnswerTest : public ViewMarks, public ::testing::WithParamInterface
 // spacing of 0 or below draws a line (or hangs).
 TEST_P(SpacingAnswerTest, SpacingIsTheLenientNumberOfTheAnswer) {
     const SpacingAnswer& c = GetParam();
-    if (c.answer) prompter.inputAnswers = {QString::fromUtf8(c.answer)};
+    // A cancelled input box answers "".
+    prompter.inputAnswers = {c.answer ? QString::fromUtf8(c.answer) : QString()};
     drawMarker();
     form->m_gridrange->trigger();
 

@@ -18,3 +18,7 @@ void FormTest::processEvents() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
 }
+
+void FormTest::TearDown() {
+    EXPECT_EQ(prompter.unanswered, 0) << "the program asked a question the test did not answer";
+}

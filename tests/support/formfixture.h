@@ -15,6 +15,8 @@
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override { start(QString()); }
+    // Every question the program asked must have had a scripted answer.
+    void TearDown() override;
 
     // Builds (or rebuilds) the window with this command line, and shows it.
     void start(const QString& commandLine);

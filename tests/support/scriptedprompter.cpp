@@ -3,6 +3,8 @@
 int ScriptedPrompter::messageBox(const QString& text, MessageButtons buttons,
                                  const QString& title) {
     asked.push_back({Question::Message, text, title, buttons, {}});
+    // A message with only OK asks nothing: it needs no scripted answer.
+    if (buttons == MessageButtons::Ok && messageAnswers.empty()) return kAnswerOk;
     if (messageAnswers.empty()) {
         ++unanswered;
         return kAnswerCancel;

@@ -9,8 +9,10 @@
 #include "toolkit/prompter.h"
 
 // Answers the program's questions from queues the test fills, and records
-// every question asked. A question with no queued answer is recorded as
-// unanswered and gets Cancel, "" or a cancelled dialog.
+// every question asked. A question with no queued answer is counted as
+// unanswered and gets Cancel, "" or a cancelled dialog; FormTest fails a
+// test that leaves one. A message with only an OK button needs no answer
+// (a queued one is still taken, so a script may list it).
 class ScriptedPrompter : public Prompter {
 public:
     struct Question {
