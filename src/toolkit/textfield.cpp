@@ -1,7 +1,9 @@
 #include "toolkit/textfield.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "toolkit/shiftstate.h"
 
@@ -43,7 +45,27 @@ void TextField::focusInEvent(QFocusEvent* event) {
     } else {
         QLineEdit::focusInEvent(event);
     }
+    // The press that gave the focus reaches mousePressEvent next and places
+    // the caret there; the program's focus handler runs after it.
+    if (event->reason() == Qt::MouseFocusReason &&
+        QGuiApplication::mouseButtons() != Qt::NoButton) {
+        gotFocusAfterPress_ = true;
+        return;
+    }
     emit gotFocus();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    gotFocusAfterPress_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextField::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (gotFocusAfterPress_) {
+        gotFocusAfterPress_ = false;
+        emit gotFocus();
+    }
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
