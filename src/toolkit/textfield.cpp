@@ -70,10 +70,12 @@ void TextField::mousePressEvent(QMouseEvent* event) {
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     emit keyDown(keyCode(event->key()), shiftState(event->modifiers()));
-    // Ctrl+Alt with a letter is a command to the program (AltGr characters
-    // arrive without these modifiers), never text to insert.
-    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & ctrlAlt) == ctrlAlt && !event->text().isEmpty() &&
+    // A character typed with Alt held (with or without Ctrl or Shift) is a
+    // command or an access key, never text. AltGr is no Alt: X reports it
+    // as the level-three or group switch (GroupSwitchModifier), and what it
+    // types is text.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::GroupSwitchModifier) && !event->text().isEmpty() &&
         event->text().front().isPrint()) {
         event->accept();
         return;
