@@ -1,7 +1,9 @@
 #include "toolkit/textfield.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "toolkit/shiftstate.h"
 
@@ -43,15 +45,37 @@ void TextField::focusInEvent(QFocusEvent* event) {
     } else {
         QLineEdit::focusInEvent(event);
     }
+    // The press that gave the focus reaches mousePressEvent next and places
+    // the caret there; the program's focus handler runs after it.
+    if (event->reason() == Qt::MouseFocusReason &&
+        QGuiApplication::mouseButtons() != Qt::NoButton) {
+        gotFocusAfterPress_ = true;
+        return;
+    }
     emit gotFocus();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    gotFocusAfterPress_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextField::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (gotFocusAfterPress_) {
+        gotFocusAfterPress_ = false;
+        emit gotFocus();
+    }
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     emit keyDown(keyCode(event->key()), shiftState(event->modifiers()));
-    // Ctrl+Alt with a letter is a command to the program (AltGr characters
-    // arrive without these modifiers), never text to insert.
-    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & ctrlAlt) == ctrlAlt && !event->text().isEmpty() &&
+    // A character typed with Alt held (with or without Ctrl or Shift) is a
+    // command or an access key, never text. AltGr is no Alt: X reports it
+    // as the level-three or group switch (GroupSwitchModifier), and what it
+    // types is text.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::GroupSwitchModifier) && !event->text().isEmpty() &&
         event->text().front().isPrint()) {
         event->accept();
         return;

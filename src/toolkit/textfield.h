@@ -8,6 +8,9 @@
 // A single-line text field. Setting a different text from code emits
 // `changed` exactly as typing does; setting the text it already holds emits
 // nothing. Taking the focus selects nothing by itself: the program decides.
+// When a click brings the focus, `gotFocus` comes after the field has handled
+// that press, so a selection made then is not undone by the press placing the
+// caret.
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,9 +38,12 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TwipsGeometry twips_{*this};
     ColourValue background_ = 0x80000005;  // the system window colour
+    bool gotFocusAfterPress_ = false;
 };
