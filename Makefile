@@ -28,7 +28,7 @@ test: build
 # in a build folder of their own with the program placed beside it.
 sanitize: deps
 	cmake -S . -B $(SANITIZE) -DKOVELTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKOVELTA_BENCH=OFF \
-	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(SANITIZE)/program
+	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(SANITIZE)/program $(CMAKE_ARGS)
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 

@@ -7,3 +7,9 @@ set(CMAKE_AUTOMOC ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
+
+# CI builds treat every warning as an error, so none can creep in.
+option(KOVELTA_WERROR "Treat compiler warnings as errors" OFF)
+if(KOVELTA_WERROR)
+  add_compile_options(-Werror)
+endif()
