@@ -15,6 +15,11 @@ enum class Table {
     MoveGrowth,  // one drag of many pointer moves, time and memory per move
 };
 
+// Counters every growth benchmark reports, per step.
+inline constexpr const char* kMicrosecondsPerStep = "us_per_step";
+inline constexpr const char* kHeapBytesPerStep = "heap_bytes_per_step";
+inline constexpr const char* kResidentBytesPerStep = "rss_bytes_per_step";
+
 struct Entry {
     std::string name;
     std::string label;
@@ -25,8 +30,8 @@ struct Entry {
     // time of one iteration.
     std::string figureCounter;
     // For the growth tables: the counters of heap and resident growth.
-    std::string heapCounter = "heap_bytes_per_step";
-    std::string residentCounter = "rss_bytes_per_step";
+    std::string heapCounter = kHeapBytesPerStep;
+    std::string residentCounter = kResidentBytesPerStep;
 };
 
 // Registers `run` with Google Benchmark under entry.name and notes the entry;
@@ -42,7 +47,3 @@ const std::vector<Entry>& catalogue();
 inline constexpr int kRepetitions = 9;
 inline constexpr int kGrowthRepetitions = 5;
 
-// Counters every growth benchmark reports, per step.
-inline constexpr const char* kMicrosecondsPerStep = "us_per_step";
-inline constexpr const char* kHeapBytesPerStep = "heap_bytes_per_step";
-inline constexpr const char* kResidentBytesPerStep = "rss_bytes_per_step";

@@ -1,10 +1,5 @@
 // Layout files: loadfile of a full 2.0 file and of a 1.1 file, savefile, and
 // a load followed by a save, which together have a goal of 100 µs.
-//
-// These need Form1::savefile and Form1::loadfile; bench/CMakeLists.txt
-// defines KOVELTA_BENCH_HAS_SAVEFILE and KOVELTA_BENCH_HAS_LOADFILE when it
-// finds them declared in src/window/form1.h, and each benchmark below is
-// built only when what it calls exists.
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,11 +10,10 @@
 
 namespace {
 
-[[maybe_unused]] QString dataFile(const char* name) {
+QString dataFile(const char* name) {
     return QStringLiteral(KOVELTA_BENCH_DATA "/") + QLatin1String(name);
 }
 
-#if KOVELTA_BENCH_HAS_LOADFILE
 // The room names the two files hold: a load that missed them measured
 // nothing worth having.
 QString roomOf(bool oldFormat) {
@@ -47,9 +41,7 @@ void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
     if (!form.prompter.messageAnswers.empty() || form->Text7->text() != roomOf(oldFormat))
         state.SkipWithError("the file was not loaded");
 }
-#endif
 
-#if KOVELTA_BENCH_HAS_LOADFILE
 // The slowest file the loader reads: as large as it reads, and all of it one
 // item that looks like a number but is none (too large for a double), where
 // the room corner belongs, with the file ending there so that the holders
@@ -71,25 +63,18 @@ void loadLargestFile(benchmark::State& state) {
     }
     if (form->Text7->text() != QStringLiteral("R")) state.SkipWithError("the file was not loaded");
 }
-#endif
 
-#if KOVELTA_BENCH_HAS_SAVEFILE
-// Saves the layout of the full 2.0 file when it can be loaded, the default
-// layout otherwise.
+// Saves the layout of the full 2.0 file.
 void saveFile(benchmark::State& state) {
     BenchForm form;
-#if KOVELTA_BENCH_HAS_LOADFILE
     form->init();
     form->loadfile(dataFile("layout-2.0.txt"));
     BenchForm::processEvents();
-#endif
     const QString file = form.folder() + QStringLiteral("Living room.txt");
     for (auto _ : state) form->savefile(file);
     if (!QFile::exists(file)) state.SkipWithError("savefile wrote no file");
 }
-#endif
 
-#if KOVELTA_BENCH_HAS_LOADFILE && KOVELTA_BENCH_HAS_SAVEFILE
 // Load (init, loadfile) and save again, as a user who opens a layout and
 // saves it right away; init runs untimed.
 void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) {
@@ -103,7 +88,6 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
     if (form->Text7->text() != roomOf(oldFormat) || !QFile::exists(saved))
         state.SkipWithError("the file was not loaded and saved");
 }
-#endif
 
 // The floor under a save: replacing a file of a layout's size the way a save
 // does (a temporary file written and synced, the old file kept until the
@@ -122,12 +106,10 @@ void safeReplace(benchmark::State& state) {
     }
 }
 
-[[maybe_unused]] const bool registered = [] {
+const bool registered = [] {
     const auto micro = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
     };
-    (void)micro;
-#if KOVELTA_BENCH_HAS_LOADFILE
     micro(
         addBenchmark({"loadfile/2.0", "loadfile of a full 2.0 file", Table::Micro, 0, {}},
                      [](benchmark::State& s) { loadFile(s, dataFile("layout-2.0.txt"), false); }));
@@ -145,17 +127,13 @@ void safeReplace(benchmark::State& state) {
                  loadLargestFile)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(3);
-#endif
     micro(addBenchmark({"safereplace",
                         "replacing a file of the same size as a save does, alone",
                         Table::Micro,
                         0,
                         {}},
                        safeReplace));
-#if KOVELTA_BENCH_HAS_SAVEFILE
     micro(addBenchmark({"savefile", "savefile of the full layout", Table::Micro, 0, {}}, saveFile));
-#endif
-#if KOVELTA_BENCH_HAS_LOADFILE && KOVELTA_BENCH_HAS_SAVEFILE
     micro(addBenchmark(
         {"loadfile+savefile/2.0",
          "loadfile of the 2.0 file, then savefile",
@@ -170,7 +148,6 @@ void safeReplace(benchmark::State& state) {
          100.0,
          {}},
         [](benchmark::State& s) { loadThenSave(s, dataFile("layout-1.1.txt"), true); }));
-#endif
     return true;
 }();
 

@@ -39,6 +39,8 @@ public:
     // that a repaint copies it rather than blending a layer over the
     // background, which on a large screen takes longer than a frame; it is
     // made a layer of its own again when a picture comes.
+    // drawLines() gives the same pixels faster; this one is kept as the
+    // reference the tests compare it with.
     void drawLine(double x1, double y1, double x2, double y2);
     // Many such lines at once, end points in twips: the same pixels as
     // drawing them one by one, at the cost of one.

@@ -34,7 +34,6 @@ public:
     void moveTo(QPointF sourcePixels);
     void dropAt(QPointF sourcePixels);
     void cancel();
-    bool isActive() const { return active_; }
 
 signals:
     void finished();
