@@ -48,8 +48,12 @@ double grownSince(std::size_t before, std::size_t now) {
 
 constexpr int kCheckpoints[] = {10, 100, 1000, 10000};
 
+// Appended rather than "/" + ..., which GCC 12 at -O3 warns about wrongly
+// (-Wrestrict inside std::string).
 std::string suffix(int checkpoint) {
-    return "/" + std::to_string(checkpoint);
+    std::string text = "/";
+    text += std::to_string(checkpoint);
+    return text;
 }
 
 // 10,000 drag steps in one run. Each stretch between checkpoints reports its
