@@ -60,8 +60,8 @@ std::string decimalPrefix(const std::string& s) {
 
 // A plain whole number: an optional sign and up to 15 ASCII digits, which a
 // double holds exactly. Sizes and positions are nearly always written so, and
-// every locale reads them alike, so they skip the locale's general parser
-// (which costs some seventy times more).
+// every locale reads them alike, so they skip the locale's general parser,
+// which costs far more.
 std::optional<double> plainWholeNumber(QStringView s) {
     constexpr qsizetype kExactDigits = 15;
     const bool negative = s.startsWith(u'-');

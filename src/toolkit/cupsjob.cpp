@@ -7,8 +7,8 @@
 namespace {
 
 // CUPS's client library, loaded the first time something is printed. Linked
-// to the program, it brought some twenty libraries (TLS, Kerberos, Avahi)
-// that every start had to load and relocate before the window showed, to be
+// to the program, it brings many libraries of its own (TLS, Kerberos, Avahi)
+// that every start would load and relocate before the window shows, to be
 // used only when the user prints.
 struct Cups {
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
