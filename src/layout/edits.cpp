@@ -9,9 +9,9 @@ void Form1::Text7_Change() {
     changed = true;
 }
 
-// A size text sizes its panel only when it is a whole number the panel can
-// take; while it is empty, half typed or negative the panel keeps its last
-// size, and the text stays as typed.
+// A size text sizes its panel when it reads strictly as a number the panel
+// can take, fractions included; while it is empty, half typed or negative
+// the panel keeps its last size, and the text stays as typed.
 void Form1::Text2_Change(int Index) {
     if (const auto width = strictNumber(Text2[Index]->text()))
         Picture1[Index]->twips().setWidth(*width);
