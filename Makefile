@@ -49,7 +49,11 @@ bench: deps
 screenshot: build
 	scripts/screenshot docs/screenshot.png
 
+# The Debian package, dist/kovelta_VERSION_ARCH.deb (scripts/make-package).
+package: deps
+	JOBS=$(JOBS) scripts/make-package dist
+
 # Removes the build folders and the built program, never saved layouts.
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(BENCH)
+	rm -rf $(BUILD) $(SANITIZE) $(BENCH) dist
 	rm -f program/kovelta
