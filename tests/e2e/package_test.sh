@@ -77,13 +77,20 @@ man --warnings -l "$root/usr/share/man/man1/kovelta.1.gz" 2>&1 >/dev/null | grep
 
 # Hardened (PIE, full RELRO, stack protector, fortified calls) and stripped.
 program="$root/usr/bin/kovelta"
-readelf -h "$program" | grep -q 'DYN (Position-Independent Executable' || fail "not PIE"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "no RELRO"
-readelf -d "$program" | grep -q 'BIND_NOW' || fail "not bound now"
-nm -D "$program" | grep -q __stack_chk_fail || fail "no stack protector"
-nm -D "$program" | grep -q '_chk@' || fail "no fortified calls"
-! readelf -S "$program" | grep -q '\.symtab' || fail "not stripped"
-! readelf -S "$program" | grep -q '\.debug_' || fail "debug information left in"
+# (Read whole first: grep -q would stop reading early and, under pipefail,
+# fail the pipeline.)
+header=$(readelf -h "$program")
+segments=$(readelf -lW "$program")
+dynamic=$(readelf -d "$program")
+sections=$(readelf -SW "$program")
+symbols=$(nm -D "$program")
+grep -q 'DYN (Position-Independent Executable' <<<"$header" || fail "not PIE"
+grep -q GNU_RELRO <<<"$segments" || fail "no RELRO"
+grep -q BIND_NOW <<<"$dynamic" || fail "not bound now"
+grep -q __stack_chk_fail <<<"$symbols" || fail "no stack protector"
+grep -q '_chk@' <<<"$symbols" || fail "no fortified calls"
+! grep -q '\.symtab' <<<"$sections" || fail "not stripped"
+! grep -q '\.debug_' <<<"$sections" || fail "debug information left in"
 
 # --- Run from the read-only copy as nobody, whose home is a folder of its own.
 chmod -R a-w "$root"
