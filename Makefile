@@ -5,7 +5,7 @@ BENCH      ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all run test sanitize bench screenshot clean deps build
+.PHONY: all run test sanitize bench screenshot clean deps build build-program package
 
 all: build
 
@@ -18,7 +18,12 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and the library it links: the tests, benchmarks and
+# fuzzers are built by make test, make bench and make sanitize.
+build-program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target kovelta
+
+run: build-program
 	./program/kovelta
 
 test: build
@@ -44,7 +49,11 @@ bench: deps
 screenshot: build
 	scripts/screenshot docs/screenshot.png
 
+# The Debian package, dist/kovelta_VERSION_ARCH.deb (scripts/make-package).
+package: deps
+	JOBS=$(JOBS) scripts/make-package dist
+
 # Removes the build folders and the built program, never saved layouts.
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(BENCH)
+	rm -rf $(BUILD) $(SANITIZE) $(BENCH) dist
 	rm -f program/kovelta

@@ -1,13 +1,17 @@
 #include <QApplication>
 
+#include "toolkit/commandline.h"
+#include "toolkit/guiapplication.h"
 #include "toolkit/platform.h"
 #include "toolkit/qtprinter.h"
 #include "toolkit/qtprompter.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    if (const auto status = answerInfoRequest(argc, argv)) return *status;
+    const auto app = openApplicationOrExit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kovelta"));
+    QApplication::setApplicationVersion(QStringLiteral(KOVELTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
 
     QtPrompter prompter;
@@ -16,5 +20,5 @@ int main(int argc, char* argv[]) {
     Form1 form(prompter, printer, platform);
     prompter.setParent(&form);
     form.show();
-    return app.exec();
+    return app->exec();
 }

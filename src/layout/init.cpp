@@ -2,6 +2,7 @@
 
 #include "layout/palette.h"
 #include "toolkit/platform.h"
+#include "toolkit/savefolder.h"
 #include "window/form1.h"
 
 // The default layout, built in place; each assignment of a different text or
@@ -48,7 +49,7 @@ void Form1::init() {
 }
 
 void Form1::Form_Load() {
-    apppath = platform().programFolder();
+    apppath = saveFolderFor(platform().programFolder());
     if (!apppath.endsWith(QLatin1Char('/'))) apppath += QLatin1Char('/');
     platform().seedFromClock();
     init();

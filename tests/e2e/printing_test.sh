@@ -14,6 +14,13 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: the CUPS printing test starts its own cupsd and needs root"
     exit 77
 fi
+# cups-pdf reads its settings only from /etc/cups. The test runs in a mount
+# namespace of its own, where a folder of the test's is mounted over
+# /etc/cups; the mount vanishes with the test's last process, however it
+# ends, and the real /etc/cups is never written.
+if [[ -z ${KOVELTA_OWN_MOUNTS:-} ]] && unshare -m --propagation private true 2>/dev/null; then
+    exec env KOVELTA_OWN_MOUNTS=1 unshare -m --propagation private bash "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 kovelta=$1
@@ -29,11 +36,17 @@ work=$(mktemp -d /tmp/kovelta-printing.XXXXXX)
 # CUPS runs its filters as the user lp, which must reach the spool inside.
 chmod 755 "$work"
 queue="kovelta-e2e-$$"
-# cups-pdf reads its settings from /etc/cups only, in a file named after the
-# part of the device URI after "cups-pdf:/"; a name of this run's own keeps
-# the system's cups-pdf settings untouched.
-pdfconf="/etc/cups/cups-pdf-$queue.conf"
+# cups-pdf's settings file is named after the part of the device URI after
+# "cups-pdf:/". Where no mount namespace can be had, it goes into the real
+# /etc/cups, under a name of this run's own, and cleanup removes it.
+pdfconf_dir=/etc/cups
+[[ -n ${KOVELTA_OWN_MOUNTS:-} ]] && pdfconf_dir="$work/etc-cups"
+pdfconf="$pdfconf_dir/cups-pdf-$queue.conf"
 export CUPS_SERVER="$work/cups.sock"
+# Every CUPS command and the program see this test's CUPS only: no user's
+# ~/.cups/lpoptions or client.conf (HOME is the test's), no PRINTER.
+export HOME="$work/home"
+unset PRINTER LPDEST
 cupsd_pid=""
 kovelta_pid=""
 
@@ -57,7 +70,11 @@ cleanup() {
         kill -0 "$cupsd_pid" 2>/dev/null && kill -9 "$cupsd_pid" 2>/dev/null
         wait "$cupsd_pid" 2>/dev/null || true
     fi
-    rm -f "$pdfconf"
+    if [[ -n ${KOVELTA_OWN_MOUNTS:-} ]]; then
+        umount /etc/cups 2>/dev/null || true
+    else
+        rm -f "$pdfconf"
+    fi
     rm -rf "$work"
     exit "$status"
 }
@@ -66,7 +83,10 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 # --- A cupsd of our own.
-mkdir -p "$work"/{etc,spool/tmp,cache,state,log,out,cups-pdf-spool,home}
+mkdir -p "$work"/{etc,etc-cups,spool/tmp,cache,state,log,out,cups-pdf-spool,home}
+if [[ -n ${KOVELTA_OWN_MOUNTS:-} ]]; then
+    mount --bind "$work/etc-cups" /etc/cups || fail "could not mount over /etc/cups"
+fi
 cat >"$work/etc/cups-files.conf" <<CONF
 ServerRoot $work/etc
 RequestRoot $work/spool
@@ -126,8 +146,8 @@ lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" 2>"$work/log/lpadmin.out"
 lpadmin -d "$queue"
 [[ $(lpstat -d) == *"$queue"* ]] || fail "$queue is not the default printer: $(lpstat -d)"
 
-# --- The program, seeing only our CUPS (no user defaults, no PRINTER).
-env -u PRINTER -u LPDEST HOME="$work/home" "$kovelta" &
+# --- The program, seeing only our CUPS (HOME and PRINTER as above).
+"$kovelta" &
 kovelta_pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$win")"

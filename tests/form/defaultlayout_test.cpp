@@ -1,4 +1,7 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <vector>
 
 #include "formfixture.h"
 #include "layout/palette.h"
@@ -128,11 +131,20 @@ TEST_F(DefaultLayout, StackingOrderPutsTheDataPanelBehindPanelsOneToEleven) {
 
 TEST_F(DefaultLayout, ProgramFolderEndsInOneSeparator) {
     EXPECT_EQ(form->apppath, folder());
-    for (const auto& [given, expected] :
-         {std::pair{"/", "/"}, std::pair{"/opt/kovelta", "/opt/kovelta/"}}) {
-        Platform p(QString::fromLatin1(given), QString());
+    // Only a folder this user can write to is the save folder, so the cases
+    // are writable folders: one deeper down, and the root folder when it is
+    // writable (as root, which is how CI runs).
+    const QString deeper = folder_.path() + QStringLiteral("/opt/kovelta");
+    ASSERT_TRUE(QDir().mkpath(deeper));
+    std::vector<std::pair<QString, QString>> cases{
+        {deeper, deeper + QLatin1Char('/')},
+        {deeper + QLatin1Char('/'), deeper + QLatin1Char('/')}};
+    if (QFileInfo(QStringLiteral("/")).isWritable())
+        cases.emplace_back(QStringLiteral("/"), QStringLiteral("/"));
+    for (const auto& [given, expected] : cases) {
+        Platform p(given, QString());
         Form1 other(prompter, *printer, p);
-        EXPECT_EQ(other.apppath, QString::fromLatin1(expected));
+        EXPECT_EQ(other.apppath, expected) << given.toStdString();
     }
 }
 
