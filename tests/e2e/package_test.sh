@@ -96,8 +96,8 @@ grep -q '_chk@' <<<"$symbols" || fail "no fortified calls"
 chmod -R a-w "$root"
 chmod 755 "$work"
 user_home="$work/nobody"
-# Saving does not create the Kovelta folder yet: it is made here.
-mkdir -p "$user_home/Documents/Kovelta"
+# An empty home: the first save makes ~/Documents/Kovelta.
+mkdir -p "$user_home"
 xauth -f "$XAUTHORITY" extract "$user_home/.Xauthority" "$DISPLAY"
 chown -R nobody:nogroup "$user_home"
 setpriv --reuid=nobody --regid=nogroup --clear-groups -- \

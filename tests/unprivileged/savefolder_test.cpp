@@ -19,6 +19,7 @@ namespace {
 enum class Documents {
     KoveltaFolderPresent,  // ~/Documents/Kovelta already there
     KoveltaFolderMissing,  // ~/Documents there, Kovelta not yet
+    DocumentsMissing,      // no ~/Documents at all
     NotCreatable,          // ~/Documents read-only, no Kovelta in it
 };
 enum class SavesIn { ProgramFolder, DocumentsFolder, Nowhere };
@@ -104,6 +105,9 @@ TEST_P(SaveFolder, SaveAsLoadAndUsedPictureUseTheSaveFolder) {
         ASSERT_TRUE(QDir().mkdir(koveltaFolder));
     }
     if (c.documents == Documents::NotCreatable) makeReadOnly(documentsFolder);
+    const bool documentsAsWanted =
+        c.documents != Documents::DocumentsMissing || QDir(documentsFolder).removeRecursively();
+    ASSERT_TRUE(documentsAsWanted);
     if (!c.programFolderWritable) makeReadOnly(programFolder);
     if (IsSkipped()) return;
     start();
@@ -148,16 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      SavesIn::ProgramFolder},
                       SaveFolderCase{"ReadOnlyProgramFolder", false,
                                      Documents::KoveltaFolderPresent, SavesIn::DocumentsFolder},
+                      SaveFolderCase{"KoveltaFolderMissing", false, Documents::KoveltaFolderMissing,
+                                     SavesIn::DocumentsFolder},
+                      SaveFolderCase{"DocumentsFolderMissing", false, Documents::DocumentsMissing,
+                                     SavesIn::DocumentsFolder},
                       SaveFolderCase{"DocumentsFolderNotCreatable", false, Documents::NotCreatable,
                                      SavesIn::Nowhere}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Saving does not create the documents folder's Kovelta folder yet; this
-// case joins the table above once it does.
-INSTANTIATE_TEST_SUITE_P(DISABLED_CreatedOnFirstSave, SaveFolder,
-                         ::testing::Values(SaveFolderCase{"KoveltaFolderMissing", false,
-                                                          Documents::KoveltaFolderMissing,
-                                                          SavesIn::DocumentsFolder}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
