@@ -1,8 +1,10 @@
 #include "toolkit/textfield.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
@@ -23,6 +25,12 @@ void TextField::setBackgroundColour(ColourValue colour) {
     background_ = colour;
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(colour));
+    // A colour of the field's own is a light pastel as often as not, so it
+    // keeps the dark text it has in a light theme; a dark theme's white text
+    // would not show on it.
+    const bool ownColour = !(colour & 0x80000000u);
+    p.setColor(QPalette::Text, ownColour ? toQColor(kButtonTextColour, planPalette())
+                                         : QApplication::palette(this).color(QPalette::Text));
     setPalette(p);
 }
 
