@@ -3,12 +3,16 @@
 #include "toolkit/platform.h"
 #include "toolkit/qtprinter.h"
 #include "toolkit/qtprompter.h"
+#include "window/fonts.h"
 #include "window/form1.h"
+#include "window/translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kovelta"));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
+    installQtTranslation();
+    warnIfNoJapaneseFont();
 
     QtPrompter prompter;
     QtPrinter printer;
