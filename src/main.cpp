@@ -5,7 +5,9 @@
 #include "toolkit/platform.h"
 #include "toolkit/qtprinter.h"
 #include "toolkit/qtprompter.h"
+#include "window/fonts.h"
 #include "window/form1.h"
+#include "window/translations.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status = answerInfoRequest(argc, argv)) return *status;
@@ -13,6 +15,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kovelta"));
     QApplication::setApplicationVersion(QStringLiteral(KOVELTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
+    installQtTranslation();
+    warnIfNoJapaneseFont();
 
     QtPrompter prompter;
     QtPrinter printer;

@@ -3,12 +3,14 @@
 // the results' tables for bench/results.md.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "markdown.h"
+#include "scaledscreen.h"
 #include "summaryreporter.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     }
     argc = kept;
 
+    QTemporaryFile screens;
+    addScaledOffscreenScreen(screens);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -1,5 +1,7 @@
 #include "layout/numbers.h"
 
+#include <locale.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -100,7 +102,10 @@ double lenientNumber(const QString& text) {
     }
     const std::string number = decimalPrefix(s);
     if (number.empty()) return 0;
-    const double value = std::strtod(number.c_str(), nullptr);
+    // The decimal mark is "." whatever the user's locale: strtod alone would
+    // take LC_NUMERIC's, which Qt sets from the environment.
+    static const locale_t cNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const double value = strtod_l(number.c_str(), nullptr, cNumbers);
     if (std::isinf(value)) return std::copysign(DBL_MAX, value);
     return value;
 }

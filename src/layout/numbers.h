@@ -10,8 +10,9 @@
 // (either case) starts a hexadecimal or octal whole number; otherwise an
 // optional sign, digits with at most one ".", and an optional exponent
 // (E or e, an optional sign, digits) are read up to the first character that
-// does not fit. A text with no leading number reads as 0. A number beyond the
-// range of a double reads as the largest finite double of its sign.
+// does not fit. The decimal mark is "." in every locale. A text with no
+// leading number reads as 0. A number beyond the range of a double reads as
+// the largest finite double of its sign.
 double lenientNumber(const QString& text);
 
 // The system's number settings (its decimal mark, grouping and digits): the

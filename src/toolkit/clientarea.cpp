@@ -13,6 +13,7 @@
 
 #include "toolkit/lineshape.h"
 #include "toolkit/pixelfill.h"
+#include "toolkit/planpalette.h"
 #include "toolkit/regularfile.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/twips.h"
@@ -41,6 +42,17 @@ std::optional<QRect> straightLineCover(const QLine& line) {
     if (line.x1() != line.x2() && line.y1() != line.y2()) return std::nullopt;
     return QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
                  QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())));
+}
+
+// The device pixels of an image with this device pixel ratio that a
+// rectangle of whole pixels covers. Pixel edges go to the nearest device
+// pixel edge, so neighbouring pixels tile the image without gap or overlap
+// and a one-pixel line is one or two whole device pixels wide, never blurred.
+QRect devicePixels(const QRect& pixels, qreal ratio) {
+    if (ratio == 1) return pixels;
+    const auto edge = [ratio](int pixel) { return static_cast<int>(std::lround(pixel * ratio)); };
+    return QRect(QPoint(edge(pixels.left()), edge(pixels.top())),
+                 QPoint(edge(pixels.right() + 1) - 1, edge(pixels.bottom() + 1) - 1));
 }
 
 // Whether `next` touches or overlaps the run of lines `run` and spans the
@@ -99,25 +111,38 @@ void ClientArea::clearPicture() {
     update();
 }
 
+QColor ClientArea::ink() const {
+    return toQColor(kButtonTextColour, planPalette());
+}
+
+// A straight line is the device pixels its pixels cover, filled by the
+// painter; any other is stroked.
 void ClientArea::drawLine(double x1, double y1, double x2, double y2) {
-    const QColor ink = toQColor(kButtonTextColour);
+    const QColor ink = this->ink();
     prepareDrawing(ink);
     QPainter painter(&drawing_);
-    painter.setPen(QPen(ink, 1));
-    painter.drawLine(pixelLine(QLineF(x1, y1, x2, y2)));
+    const QLine pixels = pixelLine(QLineF(x1, y1, x2, y2));
+    if (const std::optional<QRect> covered = straightLineCover(pixels)) {
+        const qreal ratio = drawing_.devicePixelRatio();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.fillRect(devicePixels(*covered, ratio), ink);
+    } else {
+        painter.setPen(QPen(ink, 1));
+        painter.drawLine(pixels);
+    }
     update();
 }
 
 void ClientArea::drawLines(const QList<QLineF>& lines) {
     if (lines.isEmpty()) return;
-    const QColor ink = toQColor(kButtonTextColour);
+    const QColor ink = this->ink();
     prepareDrawing(ink);
-    // Stroking goes pixel by pixel, and a grid on a large screen is
-    // thousands of lines, so straight lines are filled as the rectangles they
-    // cover, neighbours of the same extent as one. That gives the same pixels
-    // only for opaque ink at one device pixel per pixel; otherwise every line
-    // is stroked as drawLine does.
-    const bool fill = ink.alpha() == 255 && drawing_.devicePixelRatio() == 1;
+    // A grid on a large screen is thousands of lines, and the painter fills
+    // a rectangle one pixel wide row by row, so straight lines are set
+    // directly as the device pixels they cover, neighbours of the same
+    // extent as one rectangle: the pixels drawLine gives, at any scale. That
+    // holds for opaque ink only; otherwise every line is stroked.
+    const bool fill = ink.alpha() == 255;
     QList<QRect> covers;
     QList<QLine> strokes;
     std::optional<QRect> run;
@@ -140,6 +165,10 @@ void ClientArea::drawLines(const QList<QLineF>& lines) {
         painter.drawLines(strokes);
     }
     // The same opaque ink either way, so the order of the two does not show.
+    const qreal ratio = drawing_.devicePixelRatio();
+    if (ratio != 1) {
+        for (QRect& cover : covers) cover = devicePixels(cover, ratio);
+    }
     fillOpaqueRects(drawing_, covers, ink.rgb());
     update();
 }
@@ -156,7 +185,7 @@ bool ClientArea::drawingIsOpaque() const {
 
 void ClientArea::prepareDrawing(const QColor& ink) {
     if (ink.alpha() != 255) translucentInk_ = true;
-    const QRgb background = toQColor(background_).rgb();
+    const QRgb background = toQColor(background_, planPalette()).rgb();
     const bool opaque = !translucentInk_ && picture_.isNull();
     if (drawingIsOpaque() && (!opaque || background != drawingBackground_)) separateDrawing();
     if (!drawing_.isNull() && !drawingIsOpaque() && opaque) flattenDrawing(background);
@@ -210,7 +239,8 @@ void ClientArea::growDrawingToFit() {
     // A new drawing is opaque when nothing has to show through it.
     const bool opaque =
         drawing_.isNull() ? !translucentInk_ && picture_.isNull() : drawingIsOpaque();
-    if (drawing_.isNull() && opaque) drawingBackground_ = toQColor(background_).rgb();
+    if (drawing_.isNull() && opaque)
+        drawingBackground_ = toQColor(background_, planPalette()).rgb();
     QImage grown(logical * ratio,
                  opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     grown.setDevicePixelRatio(ratio);
@@ -226,8 +256,8 @@ void ClientArea::growDrawingToFit() {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    const QColor background = toQColor(background_);
-    // A new palette can change the background colour under an opaque drawing.
+    const QColor background = toQColor(background_, planPalette());
+    // A flat drawing is shown only over the background colour it holds.
     if (drawingIsOpaque() && background.rgb() != drawingBackground_) separateDrawing();
     QPainter painter(this);
     if (drawingIsOpaque()) {
@@ -243,7 +273,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
     }
 
-    QPen pen(toQColor(kButtonTextColour), LineShape::kWidthPixels);
+    QPen pen(ink(), LineShape::kWidthPixels);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     for (const LineShape* line : lines_) {

@@ -11,9 +11,9 @@
 class LineShape;
 class Panel;
 
-// The window's client area. From back to front it paints its background
-// colour, the background picture (unscaled, from the top-left corner), its
-// retained drawing of one-pixel lines, then the line shapes; child controls
+// The window's client area. Its colours are the plan's (planpalette.h). From
+// back to front it paints its background colour, the background picture (unscaled, from the
+// top-left corner), its retained drawing of one-pixel lines, then the line shapes; child controls
 // come above all of that. Coordinates are twips from its top-left corner.
 class ClientArea : public QWidget {
     Q_OBJECT
@@ -64,6 +64,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The plan's drawing colour, dark whatever the desktop's theme.
+    QColor ink() const;
     void growDrawingToFit();
     bool drawingIsOpaque() const;
     // Before drawing in `ink`: opaque or layered as the picture and ink allow.

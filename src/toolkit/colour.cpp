@@ -42,8 +42,10 @@ QPalette::ColorRole systemColourRole(unsigned index) {
 }  // namespace
 
 QColor toQColor(ColourValue value) {
-    if (value & 0x80000000u) {
-        return QGuiApplication::palette().color(systemColourRole(value & 0xFFu));
-    }
+    return toQColor(value, QGuiApplication::palette());
+}
+
+QColor toQColor(ColourValue value, const QPalette& palette) {
+    if (value & 0x80000000u) return palette.color(systemColourRole(value & 0xFFu));
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

@@ -1,6 +1,5 @@
 #include "toolkit/panel.h"
 
-#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -8,7 +7,9 @@
 
 #include "toolkit/clientarea.h"
 #include "toolkit/paneldrag.h"
+#include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
+#include "toolkit/sunkenedge.h"
 #include "toolkit/twips.h"
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {
@@ -66,21 +67,22 @@ void Panel::printText(const QString& text) {
 }
 
 void Panel::paintEvent(QPaintEvent*) {
+    const QPalette& colours = planPalette();
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(background_));
-    if (border_ == BorderStyle::Sunken) qDrawWinPanel(&painter, rect(), palette(), true);
+    painter.fillRect(rect(), toQColor(background_, colours));
 
+    painter.save();
     const double border = borderTwips() / kTwipsPerPixel;
     painter.translate(border, border);
     painter.setClipRect(
         QRectF(0, 0, innerWidth() / kTwipsPerPixel, innerHeight() / kTwipsPerPixel));
-    const QColor ink = toQColor(kButtonTextColour);
+    const QColor ink = toQColor(kButtonTextColour, colours);
     painter.setPen(ink);
     painter.setFont(font());
     const double ascent = fontMetrics().ascent();
     for (const auto& item : items_) {
         if (const auto* e = std::get_if<Ellipse>(&item)) {
-            painter.setBrush(e->fillStyle == FillStyle::Solid ? QBrush(toQColor(e->fill))
+            painter.setBrush(e->fillStyle == FillStyle::Solid ? QBrush(toQColor(e->fill, colours))
                                                               : QBrush(Qt::NoBrush));
             const QPointF centre(e->x / kTwipsPerPixel, e->y / kTwipsPerPixel);
             painter.drawEllipse(centre, e->halfWidth / kTwipsPerPixel,
@@ -90,6 +92,11 @@ void Panel::paintEvent(QPaintEvent*) {
                              t->text);
         }
     }
+    painter.restore();
+    // Last, so that on a scaled screen the edge keeps its whole width where
+    // it reaches a little into the inner area.
+    if (border_ == BorderStyle::Sunken)
+        drawSunkenEdge(painter, size(), devicePixelRatioF(), colours);
 }
 
 QPointF Panel::innerPointFromPixels(QPointF widgetPixels) const {

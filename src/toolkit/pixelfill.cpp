@@ -27,6 +27,9 @@ void fillOpaqueRects(QImage& image, const QList<QRect>& rects, QRgb colour) {
     std::vector<bool> wholeRows(bounds.height(), false);
     {
         QPainter painter(&image);
+        // The rectangles are device pixels, whatever the image's scale.
+        const qreal ratio = image.devicePixelRatio();
+        painter.scale(1 / ratio, 1 / ratio);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& rect : rects) {
             const QRect clipped = rect & bounds;

@@ -1,10 +1,12 @@
 #include "toolkit/textfield.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
@@ -25,6 +27,12 @@ void TextField::setBackgroundColour(ColourValue colour) {
     background_ = colour;
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(colour));
+    // A colour of the field's own is a light pastel as often as not, so it
+    // keeps the dark text it has in a light theme; a dark theme's white text
+    // would not show on it.
+    const bool ownColour = !(colour & 0x80000000u);
+    p.setColor(QPalette::Text, ownColour ? toQColor(kButtonTextColour, planPalette())
+                                         : QApplication::palette(this).color(QPalette::Text));
     setPalette(p);
 }
 

@@ -25,6 +25,9 @@ void Form1::buildDataPanel() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(windowFont());
     Frame1->twips().setGeometry(0, 0, 2535, 3975);
+    // A frame is opaque: the grid, the walls, the picture and the panels
+    // behind it do not show through its margins, caption or labels.
+    Frame1->setAutoFillBackground(true);
 
     Text7 = makeField(Frame1, 120, 240, 975, QStringLiteral("Text7"));
     Text4 = makeField(Frame1, 1080, 240, 495, QStringLiteral("Text4"));

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "toolkit/platform.h"
+#include "window/accessiblenames.h"
 #include "window/fonts.h"
 #include "window/icon.h"
 
@@ -13,6 +14,7 @@ Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     orderTabStops();
     setClientSize(8055, 5385);
     connectEvents();
+    nameControlsForScreenReaders(*this);
     Form_Load();
 }
 

@@ -84,8 +84,19 @@ TEST_F(MainWindow, DataPanelControlsStandAtTheirPlaces) {
 }
 
 TEST_F(MainWindow, FieldsAndPanelsUseAJapaneseFont) {
-    const QStringList preferred = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                                   QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
+    // The Windows face, then the free monospaced Gothic faces, then the
+    // proportional ones.
+    const QStringList preferred = {QStringLiteral("ＭＳ ゴシック"),
+                                   QStringLiteral("MS Gothic"),
+                                   QStringLiteral("IPAGothic"),
+                                   QStringLiteral("TakaoGothic"),
+                                   QStringLiteral("Noto Sans Mono CJK JP"),
+                                   QStringLiteral("VL Gothic"),
+                                   QStringLiteral("IPAexGothic"),
+                                   QStringLiteral("IPAPGothic"),
+                                   QStringLiteral("Noto Sans CJK JP"),
+                                   QStringLiteral("VL PGothic"),
+                                   QStringLiteral("TakaoPGothic")};
     for (QWidget* w : std::initializer_list<QWidget*>{form->Text1[0], form->Text4, form->Text7,
                                                       form->Option1, form->Picture1[3]}) {
         SCOPED_TRACE(w->objectName().toStdString());

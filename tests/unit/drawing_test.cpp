@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <qdrawutil.h>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -9,6 +11,8 @@
 #include "toolkit/colour.h"
 #include "toolkit/lineshape.h"
 #include "toolkit/panel.h"
+#include "toolkit/planpalette.h"
+#include "toolkit/sunkenedge.h"
 
 namespace {
 
@@ -22,6 +26,25 @@ constexpr ColourValue kBlue = 0xFF0000;
 TEST(ColourValues, PlainAndSystemColours) {
     EXPECT_EQ(toQColor(0x0080FF), QColor(255, 128, 0));
     EXPECT_EQ(toQColor(kButtonFaceColour), QGuiApplication::palette().color(QPalette::Button));
+}
+
+// At 96 dpi the edge is the classic one, pixel for pixel, in the plan's colours.
+TEST(PanelDrawing, TheSunkenEdgeAtScaleOneIsTheClassicTwoPixelEdge) {
+    QWidget host;
+    Panel panel(&host);
+    panel.twips().setGeometry(0, 0, 615, 375);
+    panel.setBackgroundColour(kBlue);
+    host.show();
+    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.devicePixelRatio(), 1);
+    QImage classic(41, 25, QImage::Format_RGB32);
+    classic.fill(toQColor(kBlue));
+    {
+        QPainter painter(&classic);
+        qDrawWinPanel(&painter, classic.rect(), planPalette(), true);
+    }
+    EXPECT_EQ(shown, classic);
+    EXPECT_EQ(sunkenEdgeDevicePixels(1), 2);
 }
 
 TEST(PanelDrawing, EllipseFillsItsCentreAndLeavesTheCorners) {
@@ -223,19 +246,26 @@ TEST_F(ClientAreaLayers, AGrownAreaShowsTheBackgroundBeyondTheDrawing) {
     EXPECT_EQ(at(10, 30), ink());
 }
 
-TEST_F(ClientAreaLayers, TheButtonFaceFollowsANewPaletteUnderTheLines) {
+// The plan is dark on light whatever the desktop's theme: a new application
+// palette, a dark one here, changes neither the button face under the lines
+// nor the lines.
+TEST_F(ClientAreaLayers, TheButtonFaceAndTheLinesKeepThePlansColoursUnderANewPalette) {
     area.setBackgroundColour(kButtonFaceColour);
     area.drawLine(150, 0, 150, 900);
-    const QPalette before = QGuiApplication::palette();
-    QPalette changed = before;
-    const QColor face = before.color(QPalette::Button) == QColor(Qt::green) ? Qt::blue : Qt::green;
-    changed.setColor(QPalette::Button, face);
-    QGuiApplication::setPalette(changed);
-    const QColor background = at(60, 20);
+    const QColor face = at(60, 20);
     const QColor line = at(10, 20);
+    const QPalette before = QGuiApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QGuiApplication::setPalette(dark);
+    const QColor darkBackground = at(60, 20);
+    const QColor darkLine = at(10, 20);
     QGuiApplication::setPalette(before);
-    EXPECT_EQ(background, face);
-    EXPECT_EQ(line, toQColor(kButtonTextColour));
+    EXPECT_EQ(face, planPalette().color(QPalette::Button));
+    EXPECT_EQ(line, QColor(Qt::black));
+    EXPECT_EQ(darkBackground, face);
+    EXPECT_EQ(darkLine, line);
 }
 
 TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {

@@ -1,0 +1,145 @@
+// The plan is dark ink on a light ground whatever the desktop's theme, on
+// screen and in print mode; the data panel follows the theme, but the name
+// fields keep dark text on the objects' colours.
+#include <QApplication>
+#include <QImage>
+
+#include "formfixture.h"
+#include "layout/palette.h"
+#include "toolkit/shiftstate.h"
+
+namespace {
+
+QImage grabbed(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 96;
+}
+
+bool isLight(QRgb pixel) {
+    return qGray(pixel) > 160;
+}
+
+int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) count += test(image.pixel(x, y));
+    return count;
+}
+
+// A dark desktop theme: light text on dark grounds.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), button(0x35, 0x35, 0x35);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    p.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    p.setColor(QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+class DarkTheme : public FormTest {
+protected:
+    void SetUp() override {
+        before_ = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        QApplication::setPalette(before_);
+    }
+    QImage plan() { return grabbed(&form->clientArea()); }
+
+private:
+    QPalette before_;
+};
+
+TEST_F(DarkTheme, ThePlanIsDarkOnLight) {
+    const QImage image = plan();
+    // Inside the room, away from the panels: the light button face.
+    EXPECT_TRUE(isLight(image.pixel(60, 150))) << std::hex << image.pixel(60, 150);
+    // The top wall runs along y = 15 twips, 3 pixels wide.
+    EXPECT_TRUE(isDark(image.pixel(60, 1))) << std::hex << image.pixel(60, 1);
+    // The left wall at x = 15 twips.
+    EXPECT_TRUE(isDark(image.pixel(1, 60))) << std::hex << image.pixel(1, 60);
+}
+
+TEST_F(DarkTheme, TheGridIsDarkOnLight) {
+    form->gridrange = 150;  // every 10 pixels
+    form->m_grid->trigger();
+    processEvents();
+    const QImage image = plan();
+    EXPECT_TRUE(isDark(image.pixel(50, 155))) << "a vertical grid line";
+    EXPECT_TRUE(isLight(image.pixel(55, 155))) << "between the lines";
+}
+
+TEST_F(DarkTheme, CaptionsAndEllipseOutlinesAreDark) {
+    constexpr int kEllipse = 2;
+    form->Picture1_MouseDown(kEllipse, kSecondaryButton, kShiftMask, 0, 0);
+    form->m_capt->trigger();
+    processEvents();
+    const QImage box = grabbed(form->Picture1[0]);
+    // The caption "Object" in the box's top-left corner, inside the edge.
+    EXPECT_GT(countPixels(box, QRect(2, 2, 37, 12), isDark), 10);
+    // Nothing in it is lighter than its pastel colour, as light text would be.
+    const int pastel = qGray(toQColor(InitialPalette[0]).rgb());
+    int lighter = 0;
+    for (int y = 2; y < 23; ++y)
+        for (int x = 2; x < 39; ++x) lighter += qGray(box.pixel(x, y)) > pastel + 8;
+    EXPECT_EQ(lighter, 0);
+
+    const QImage ellipse = grabbed(form->Picture1[kEllipse]);
+    // The outline where the ellipse touches the panel's left edge, and the
+    // light window background in the corner outside it.
+    EXPECT_TRUE(isDark(ellipse.pixel(0, 13))) << std::hex << ellipse.pixel(0, 13);
+    EXPECT_TRUE(isLight(ellipse.pixel(40, 24))) << std::hex << ellipse.pixel(40, 24);
+}
+
+TEST_F(DarkTheme, PrintModeLeavesDarkCaptionsAndOutlinesOnWhite) {
+    constexpr int kEllipse = 2;
+    form->Picture1_MouseDown(kEllipse, kSecondaryButton, kShiftMask, 0, 0);
+    prompter.messageAnswers = {kAnswerYes};
+    form->m_printmode->trigger();
+    processEvents();
+    const QImage image = plan();
+    // The walls, and in each panel its caption.
+    EXPECT_TRUE(isDark(image.pixel(60, 1)));
+    for (int i : {0, kEllipse, 7}) {
+        const QImage panel = grabbed(form->Picture1[i]);
+        EXPECT_GT(countPixels(panel, QRect(2, 2, 37, 12), isDark), 10) << "caption of " << i;
+    }
+    const QImage ellipse = grabbed(form->Picture1[kEllipse]);
+    EXPECT_TRUE(isDark(ellipse.pixel(0, 13))) << std::hex << ellipse.pixel(0, 13);
+}
+
+TEST_F(DarkTheme, NameFieldsKeepDarkTextWhileTheOtherFieldsFollowTheTheme) {
+    for (int i = 0; i < Form1::kObjectCount; ++i) {
+        const QPalette name = form->Text1[i]->palette();
+        EXPECT_EQ(name.color(QPalette::Base), toQColor(InitialPalette[i])) << i;
+        EXPECT_TRUE(isDark(name.color(QPalette::Text).rgb())) << i;
+    }
+    EXPECT_EQ(form->Text2[0]->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(form->Text7->palette().color(QPalette::Base), darkPalette().color(QPalette::Base));
+    // "Object" in dark letters on object 0's pastel colour.
+    const QImage field = grabbed(form->Text1[0]);
+    EXPECT_GT(countPixels(field, field.rect().adjusted(2, 2, -2, -2), isDark), 10);
+    // The data panel shows the theme's dark window colour beside its caption.
+    const QImage panel = grabbed(form->Frame1);
+    EXPECT_EQ(panel.pixel(160, 5), darkPalette().color(QPalette::Window).rgb());
+}
+
+}  // namespace
