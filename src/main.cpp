@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "layout/messages.h"
 #include "toolkit/commandline.h"
 #include "toolkit/guiapplication.h"
 #include "toolkit/platform.h"
@@ -12,7 +13,7 @@
 int main(int argc, char* argv[]) {
     if (const auto status = answerInfoRequest(argc, argv)) return *status;
     const auto app = openApplicationOrExit(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kovelta"));
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(QStringLiteral(KOVELTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
     installQtTranslation();

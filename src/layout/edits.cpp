@@ -1,3 +1,4 @@
+#include "layout/messages.h"
 #include "layout/numbers.h"
 #include "layout/scaling.h"
 #include "toolkit/prompter.h"
@@ -75,10 +76,8 @@ void Form1::Text1_KeyDown(int Index, int KeyCode, int Shift) {
     if (KeyCode != kKeyV || Shift != (kCtrlMask | kAltMask)) return;
     for (int i = 0; i < kObjectCount; ++i) {
         if (i == Index || Text1[i]->text() != Text1[Index]->text()) continue;
-        const QString question = QString::number(i + 1) + u'(' + Text2[i]->text() + u',' +
-                                 Text3[i]->text() + QStringLiteral(")を") +
-                                 QString::number(Index + 1) + u'(' + Text2[Index]->text() + u',' +
-                                 Text3[Index]->text() + QStringLiteral(")にコピーしますか？");
+        const QString question = sizeCopyQuestion(i, Text2[i]->text(), Text3[i]->text(), Index,
+                                                  Text2[Index]->text(), Text3[Index]->text());
         if (prompter().messageBox(question, MessageButtons::YesNo) == kAnswerYes) {
             Text2[Index]->setText(Text2[i]->text());
             Text3[Index]->setText(Text3[i]->text());

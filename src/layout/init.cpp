@@ -27,15 +27,15 @@ void Form1::init() {
     const int roomNumber = static_cast<int>(std::floor(platform().random() * 100));
     Text7->setText(QStringLiteral("Room%1").arg(roomNumber));
 
-    // Two rows of six against the right edge: objects 0 and 6 rightmost.
+    // Two rows against the right edge: objects 0 and 6 rightmost.
     for (int i = 0; i < kObjectCount; ++i) {
-        const int k = i < 6 ? i : i - 6;
-        const double top = i < 6 ? 0 : 375;
-        Picture1[i]->twips().setTop(top);
-        Picture1[i]->twips().setLeft(clientWidth() - (k + 1) * 615);
+        const int column = i % kObjectsPerRow;
+        const int row = i / kObjectsPerRow;
+        Picture1[i]->twips().setTop(row * kDefaultObjectHeight);
+        Picture1[i]->twips().setLeft(clientWidth() - (column + 1) * kDefaultObjectWidth);
         Text1[i]->setText(QStringLiteral("Object"));
-        Text2[i]->setText(QStringLiteral("615"));
-        Text3[i]->setText(QStringLiteral("375"));
+        Text2[i]->setText(QString::number(kDefaultObjectWidth));
+        Text3[i]->setText(QString::number(kDefaultObjectHeight));
         Picture1[i]->setBackgroundColour(InitialPalette[i]);
         Picture1[i]->setFillColour(InitialPalette[i]);
         Text1[i]->setBackgroundColour(InitialPalette[i]);

@@ -1,18 +1,18 @@
+#include <cstdint>
+#include <limits>
+
+#include "layout/messages.h"
 #include "layoutfile/cp932.h"
 #include "layoutfile/holders.h"
 #include "layoutfile/layoutlimits.h"
 #include "toolkit/prompter.h"
 #include "toolkit/regularfile.h"
+#include "toolkit/shiftstate.h"
 #include "window/form1.h"
 
 namespace {
 
 using enum Holders::Name;
-
-const QString kOldFileQuestion = QStringLiteral(
-    "古いファイル形式か、違うファイルです。2.0で保存すると1.1では読み込めなくなります。\r\n"
-    "念のために部屋の名前（ファイル名）を変更することを推奨します。\r\n"
-    "読み込みますか？");
 
 // The file's text, or nothing when it cannot be opened. Only regular files are
 // read: a device or a pipe named on the command line could block or never end.
@@ -20,6 +20,11 @@ std::optional<QString> readLayoutText(const QString& fileName) {
     const std::optional<QByteArray> bytes = readRegularFile(fileName, kLargestLayoutFile);
     if (!bytes) return std::nullopt;
     return fromCp932(*bytes);
+}
+
+// The secondary button with Shift on an object's panel switches its shape.
+void toggleShape(Form1& form, int i) {
+    form.Picture1_MouseDown(i, kSecondaryButton, kShiftMask, 0, 0);
 }
 
 // A conditional test that cannot be made (a text where a truth value belongs)
@@ -34,7 +39,8 @@ bool holdsTruth(const Item& item, bool truth) {
 void setColourFrom(Form1& form, int i, const Item& item) {
     const std::optional<double> value = wholeNumberOf(item);
     // A colour is a signed 32-bit value; anything else does not fit.
-    if (!value || *value < -2147483648.0 || *value > 2147483647.0) return;
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (!value || *value < Limits::min() || *value > Limits::max()) return;
     const auto colour = static_cast<ColourValue>(static_cast<std::int32_t>(*value));
     form.Text1[i]->setBackgroundColour(colour);
     form.Picture1[i]->setBackgroundColour(colour);
@@ -82,7 +88,7 @@ void loadCurrentFile(Form1& form, Holders& h) {
         setVisibilityFrom(form, i, h[F]);
         setColourFrom(form, i, h[H]);
         // init left every marker at "B", so the toggle gives an ellipse.
-        if (textOf(h[G]) == u"C") form.Picture1_MouseDown(i, 2, 1, 0, 0);
+        if (textOf(h[G]) == u"C") toggleShape(form, i);
     }
 
     h.read({A, B, C, D, E});
@@ -104,7 +110,7 @@ void loadCurrentFile(Form1& form, Holders& h) {
 }
 
 void loadOldFile(Form1& form, Holders& h) {
-    if (form.prompter().messageBox(kOldFileQuestion, MessageButtons::YesNo) != kAnswerYes) return;
+    if (form.prompter().messageBox(oldFileQuestion(), MessageButtons::YesNo) != kAnswerYes) return;
 
     form.Text7->setText(textOf(h[A]));
     h.read({A, B});
@@ -122,7 +128,7 @@ void loadOldFile(Form1& form, Holders& h) {
         form.Text3[i]->setText(textOf(h[E]));
         setColourFrom(form, i, h[F]);
         // Ellipses were marked by their names then, and keep the mark.
-        if (textOf(h[C]).endsWith(QStringLiteral("(○)"))) form.Picture1_MouseDown(i, 2, 1, 0, 0);
+        if (textOf(h[C]).endsWith(QStringLiteral("(○)"))) toggleShape(form, i);
     }
 
     for (int i = 0; i < Form1::kObjectCount; ++i) {

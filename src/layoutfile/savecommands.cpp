@@ -1,17 +1,11 @@
 #include <QDir>
 
-#include "layoutfile/savemessages.h"
+#include "layout/messages.h"
 #include "layoutfile/storability.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 
 namespace {
-
-const QString kPrintModeQuestion = QStringLiteral(
-    "Printmodeが実行されました。\r\n設定等が変わったまま保存される可能性があります。\r\n"
-    "保存しますか？");
-const QString kPrintModeCloseNote = QStringLiteral(
-    "\r\n※Printmodeが実行されました。\r\n設定等が変わったまま保存される可能性があります。");
 
 // A separator would put the file in another folder; NUL would cut the name
 // short. Both are refused rather than written somewhere unexpected.
@@ -28,15 +22,14 @@ QStringList Form1::unstorableTexts() const {
         const QString characters = unstorableCharacters(text);
         if (!characters.isEmpty()) fields.append(label + QStringLiteral("：") + characters);
     };
-    check(QStringLiteral("部屋の幅"), Text4->text());
-    check(QStringLiteral("部屋の高さ"), Text5->text());
+    check(roomWidthField(), Text4->text());
+    check(roomHeightField(), Text5->text());
     for (int i = 0; i < kObjectCount; ++i) {
-        const QString object = QStringLiteral("オブジェクト%1の").arg(i + 1);
-        check(object + QStringLiteral("名前"), Text1[i]->text());
-        check(object + QStringLiteral("幅"), Text2[i]->text());
-        check(object + QStringLiteral("高さ"), Text3[i]->text());
+        check(objectNameField(i), Text1[i]->text());
+        check(objectWidthField(i), Text2[i]->text());
+        check(objectHeightField(i), Text3[i]->text());
     }
-    check(QStringLiteral("背景画像のファイル名"), picpath);
+    check(pictureFileField(), picpath);
     return fields;
 }
 
@@ -71,7 +64,7 @@ bool Form1::saveRoomFile() {
 
 void Form1::M_save_Click() {
     if (printmodeused &&
-        prompter().messageBox(kPrintModeQuestion, MessageButtons::YesNo) != kAnswerYes) {
+        prompter().messageBox(printModeSaveQuestion(), MessageButtons::YesNo) != kAnswerYes) {
         return;
     }
     const bool wasChanged = changed;
@@ -82,10 +75,8 @@ void Form1::M_save_Click() {
 
 void Form1::Form_Unload(bool& Cancel) {
     if (!changed) return;
-    const QString extra = printmodeused ? kPrintModeCloseNote : QString();
-    const int answer = prompter().messageBox(
-        QLatin1Char('[') + Text7->text() + QStringLiteral("] 保存して終了しますか？") + extra,
-        MessageButtons::YesNoCancel);
+    const int answer = prompter().messageBox(closeQuestion(Text7->text(), printmodeused),
+                                             MessageButtons::YesNoCancel);
     if (answer == kAnswerNo) return;
     // Yes closes only once the layout is saved; Cancel, or a dialog closed
     // without an answer, keeps the window open.

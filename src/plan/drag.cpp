@@ -14,29 +14,32 @@ void Form1::Picture1_DragOver(int, Panel*, double, double, int) {
     changed = true;
 }
 
-// Window coordinates are outer ones while the grab point is inside the
-// border, hence the 30 twips: a bordered box moves exactly as the pointer did.
-void Form1::Form_DragDrop(Panel*, double X, double Y) {
-    double dx = X - grabx - 30;
-    double dy = Y - graby - 30;
-    if (m_snap->checkMark()) {
-        dx = SnapDown(dx, gridrange);
-        dy = SnapDown(dy, gridrange);
+namespace {
+
+// Moves the dragged object's panel to (left, top), snapped down to the grid
+// when Snap is on, and redraws it.
+void placeDragged(Form1& form, double left, double top) {
+    if (form.m_snap->checkMark()) {
+        left = SnapDown(left, form.gridrange);
+        top = SnapDown(top, form.gridrange);
     }
-    Picture1[dragind]->twips().move(dx, dy);
-    ObjRefresh(dragind);
+    form.Picture1[form.dragind]->twips().move(left, top);
+    form.ObjRefresh(form.dragind);
+}
+
+}  // namespace
+
+// Window coordinates are outer ones while the grab point is inside the
+// border, hence the border's width: a bordered box moves exactly as the
+// pointer did.
+void Form1::Form_DragDrop(Panel*, double X, double Y) {
+    placeDragged(*this, X - grabx - Panel::kBorderTwips, Y - graby - Panel::kBorderTwips);
     changed = true;
 }
 
 void Form1::Picture1_DragDrop(int Index, Panel*, double X, double Y) {
-    double dx = Picture1[Index]->twips().left() + X - grabx;
-    double dy = Picture1[Index]->twips().top() + Y - graby;
-    if (m_snap->checkMark()) {
-        dx = SnapDown(dx, gridrange);
-        dy = SnapDown(dy, gridrange);
-    }
-    Picture1[dragind]->twips().move(dx, dy);
-    ObjRefresh(dragind);
+    placeDragged(*this, Picture1[Index]->twips().left() + X - grabx,
+                 Picture1[Index]->twips().top() + Y - graby);
     Picture1[dragind]->bringToFront();
     changed = true;
 }

@@ -1,4 +1,5 @@
 #include "plan/snap.h"
+#include "toolkit/shiftstate.h"
 #include "window/form1.h"
 
 namespace {
@@ -14,7 +15,7 @@ double snapCorner(double v, double g) {
 
 // Shift alone and a press on the background place the room's top-left corner.
 void Form1::Form_MouseDown(int, int Shift, double X, double Y) {
-    if (Shift != 1) return;
+    if (Shift != kShiftMask) return;
     roomx = X;
     roomy = Y;
     if (m_snap->checkMark()) {

@@ -46,6 +46,6 @@ QColor toQColor(ColourValue value) {
 }
 
 QColor toQColor(ColourValue value, const QPalette& palette) {
-    if (value & 0x80000000u) return palette.color(systemColourRole(value & 0xFFu));
+    if (isSystemColour(value)) return palette.color(systemColourRole(value & 0xFFu));
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

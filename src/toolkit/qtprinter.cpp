@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "layout/messages.h"
 #include "toolkit/cupsjob.h"
 #include "toolkit/twips.h"
 
@@ -17,7 +18,7 @@ namespace {
 // A logical pixel is 15 twips: 1440 / 15 = 96 of them to the inch.
 constexpr double kPixelsPerInch = 1440.0 / kTwipsPerPixel;
 
-const QString kDocumentName = QStringLiteral("Kovelta");
+const QString kDocumentName = QString::fromLatin1(kProgramName);
 
 // Paints the widget on the printer's one page, from the top-left corner of the
 // printable area: at its true size when it fits, otherwise scaled down to fit,
@@ -32,8 +33,7 @@ std::optional<QString> paintPage(QPrinter& printer, QWidget& area) {
     recorder.end();
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("印刷用のページを作れないため、印刷できませんでした。");
+    if (!painter.begin(&printer)) return pageNotStartedMessage();
     // Printer pixels for one of the widget's pixels.
     const double trueSize = printer.resolution() / kPixelsPerInch;
     const double fit = std::min(printer.width() / double(std::max(1, area.width())),
@@ -45,7 +45,7 @@ std::optional<QString> paintPage(QPrinter& printer, QWidget& area) {
                   wanted * picture.logicalDpiY() / printer.logicalDpiY());
     painter.drawPicture(0, 0, picture);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("印刷用のページを書き終えられないため、印刷できませんでした。");
+        return pageNotFinishedMessage();
     return std::nullopt;
 }
 
@@ -67,9 +67,7 @@ PrintOutcome QtPrinter::print(QWidget& area) {
 
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull()) {
-        return {false,
-                QStringLiteral("既定のプリンターが見つからないため、印刷できませんでした。"
-                               "\r\nプリンターを追加し、既定のプリンターに設定してください。")};
+        return {false, noDefaultPrinterMessage()};
     }
     // The page takes the printer's paper and margins. Qt would hand the page to
     // CUPS as a PDF file too, but it ignores CUPS's answer, so that a job CUPS
@@ -77,9 +75,7 @@ PrintOutcome QtPrinter::print(QWidget& area) {
     printer.setPrinterName(target.printerName());
     const QPageLayout layout = printer.pageLayout();
     QTemporaryDir folder;
-    if (!folder.isValid())
-        return {false,
-                QStringLiteral("印刷用の一時フォルダーを作れないため、印刷できませんでした。")};
+    if (!folder.isValid()) return {false, printFolderFailedMessage()};
     const QString pdfFile = folder.filePath(QStringLiteral("kovelta.pdf"));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(layout);
@@ -87,9 +83,7 @@ PrintOutcome QtPrinter::print(QWidget& area) {
     if (auto problem = paintPage(printer, area)) return outcomeOf(std::move(problem));
 
     if (const auto refused = submitPdfToCups(target.printerName(), pdfFile, kDocumentName)) {
-        return {false, QStringLiteral("プリンター「%1」が印刷を受け付けなかったため、"
-                                      "印刷できませんでした。\r\n%2")
-                           .arg(target.printerName(), *refused)};
+        return {false, printerRefusedMessage(target.printerName(), *refused)};
     }
     return {true, QString()};
 }

@@ -5,7 +5,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-const QString QtPrompter::kProgramTitle = QStringLiteral("Kovelta");
+#include "layout/messages.h"
+
+const QString QtPrompter::kProgramTitle = QString::fromLatin1(kProgramName);
 
 namespace {
 

@@ -30,7 +30,7 @@ void TextField::setBackgroundColour(ColourValue colour) {
     // A colour of the field's own is a light pastel as often as not, so it
     // keeps the dark text it has in a light theme; a dark theme's white text
     // would not show on it.
-    const bool ownColour = !(colour & 0x80000000u);
+    const bool ownColour = !isSystemColour(colour);
     p.setColor(QPalette::Text, ownColour ? toQColor(kButtonTextColour, planPalette())
                                          : QApplication::palette(this).color(QPalette::Text));
     setPalette(p);

@@ -44,6 +44,6 @@ protected:
 
 private:
     TwipsGeometry twips_{*this};
-    ColourValue background_ = 0x80000005;  // the system window colour
+    ColourValue background_ = kWindowColour;
     bool gotFocusAfterPress_ = false;
 };

@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include "layout/messages.h"
+
 #include "toolkit/platform.h"
 #include "window/accessiblenames.h"
 #include "window/fonts.h"
@@ -7,7 +9,7 @@
 
 Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     : CD1(prompter), prompter_(prompter), printer_(printer), platform_(platform) {
-    setWindowTitle(QStringLiteral("Kovelta"));
+    setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(programIcon());
     buildPlan();
     buildMenu();
@@ -27,7 +29,7 @@ void Form1::buildPlan() {
         Panel* panel = new Panel(area);
         panel->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         panel->setFont(japaneseFont());
-        panel->twips().setGeometry(0, 0, 615, 375);
+        panel->twips().setGeometry(0, 0, kDefaultObjectWidth, kDefaultObjectHeight);
         Picture1[i] = panel;
     };
     makePanel(0);

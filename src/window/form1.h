@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "layout/defaults.h"
 #include "layoutfile/filecalls.h"
 #include "layoutfile/savefailure.h"
 
@@ -32,7 +33,7 @@ class QMenu;
 class Form1 : public Window {
     Q_OBJECT
 public:
-    static constexpr int kObjectCount = 12;
+    static constexpr int kObjectCount = ::kObjectCount;
     static constexpr double kFrameMargin = 100;
 
     // Builds the window and runs its load handler; the caller shows it.

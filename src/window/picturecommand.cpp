@@ -1,3 +1,4 @@
+#include "layout/messages.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 
@@ -18,10 +19,7 @@ void Form1::m_pict_Click() {
     if (!clientArea().loadPicture(chosen)) {
         // Any file can be chosen; one that is no picture leaves everything as
         // it was, and the user learns why nothing appeared.
-        prompter().messageBox(
-            QStringLiteral("「%1」は画像として読み込めないため、背景に使えませんでした。")
-                .arg(chosen),
-            MessageButtons::Ok);
+        prompter().messageBox(pictureUnreadableMessage(chosen), MessageButtons::Ok);
         return;
     }
     m_pict->setCheckMark(true);

@@ -1,3 +1,4 @@
+#include "layout/messages.h"
 #include "toolkit/printer.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
@@ -7,18 +8,8 @@
 // (their name fields') stay, so the file still saves them; only New or Load
 // brings the colours back on screen.
 void Form1::m_printmode_Click() {
-    const QString status =
-        changed ? QStringLiteral("変更されています（保存する必要があるかもしれません）。")
-                : QStringLiteral("変更されていません（保存する必要はありません）。");
-    const QString question =
-        QStringLiteral(
-            "印刷用に色抜きをします。\r\n"
-            "設定そのものを変更してしまうので、これ以降は保存をしないことを推奨します。\r\n"
-            "また、現在保存されていない場合は、一度キャンセルし、ファイルを保存してください。\r\n"
-            "ちなみにこのファイルは") +
-        status + QStringLiteral("\r\n色抜きを実行しますか？");
-    if (prompter().messageBox(question, MessageButtons::YesNoCancel, QStringLiteral("注意！")) !=
-        kAnswerYes)
+    if (prompter().messageBox(printModeQuestion(changed), MessageButtons::YesNoCancel,
+                              printModeTitle()) != kAnswerYes)
         return;
 
     // The marks are set directly: their handlers would mark the layout changed.
@@ -39,14 +30,9 @@ void Form1::m_printmode_Click() {
 // default printer; only No stops it. When nothing could be printed, the user
 // is told why.
 void Form1::m_printout_Click() {
-    if (prompter().messageBox(
-            QStringLiteral(
-                "印刷しますか？（印刷の設定はコントロールパネルで行っておいてください）"),
-            MessageButtons::YesNo) == kAnswerNo)
-        return;
+    if (prompter().messageBox(printQuestion(), MessageButtons::YesNo) == kAnswerNo) return;
     const PrintOutcome outcome = printer().print(clientArea());
     if (outcome.printed) return;
-    prompter().messageBox(
-        outcome.problem.isEmpty() ? QStringLiteral("印刷できませんでした。") : outcome.problem,
-        MessageButtons::Ok);
+    prompter().messageBox(outcome.problem.isEmpty() ? printFailedMessage() : outcome.problem,
+                          MessageButtons::Ok);
 }

@@ -1,3 +1,4 @@
+#include "layout/messages.h"
 #include "layout/numbers.h"
 #include "toolkit/prompter.h"
 #include "window/decimaltext.h"
@@ -36,10 +37,7 @@ void Form1::m_grid_Click() {
 // Asks for the spacing and shows the grid at once, whatever Grid's mark (which
 // stays as it is). A cancelled question reads as 0, which draws no grid.
 void Form1::m_gridrange_Click() {
-    const QString answer = prompter().inputBox(
-        QStringLiteral("どのくらいの間隔でグリッドを表示しますか？（スナップもこれに準じます）。"
-                       "初期値は120。"),
-        decimalText(gridrange));
+    const QString answer = prompter().inputBox(gridSpacingPrompt(), decimalText(gridrange));
     gridrange = lenientNumber(answer);
     clientArea().clearDrawing();
     drawgrid();

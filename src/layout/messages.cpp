@@ -1,4 +1,4 @@
-#include "layoutfile/savemessages.h"
+#include "layout/messages.h"
 
 #include <cerrno>
 
@@ -124,4 +124,115 @@ QString unstorableTextsQuestion(const QStringList& fields) {
                "「?」などの別の文字として保存されます。\r\n%1\r\n"
                "このまま保存しますか？")
         .arg(fields.join(QStringLiteral("\r\n")));
+}
+
+QString oldFileQuestion() {
+    return QStringLiteral(
+        "古いファイル形式か、違うファイルです。2.0で保存すると1.1では読み込めなくなります。\r\n"
+        "念のために部屋の名前（ファイル名）を変更することを推奨します。\r\n"
+        "読み込みますか？");
+}
+
+QString printModeSaveQuestion() {
+    return QStringLiteral(
+        "Printmodeが実行されました。\r\n設定等が変わったまま保存される可能性があります。\r\n"
+        "保存しますか？");
+}
+
+QString closeQuestion(const QString& roomName, bool afterPrintMode) {
+    const QString note = afterPrintMode ? QStringLiteral(
+                                              "\r\n※Printmodeが実行されました。\r\n"
+                                              "設定等が変わったまま保存される可能性があります。")
+                                        : QString();
+    return QLatin1Char('[') + roomName + QStringLiteral("] 保存して終了しますか？") + note;
+}
+
+QString roomWidthField() {
+    return QStringLiteral("部屋の幅");
+}
+
+QString roomHeightField() {
+    return QStringLiteral("部屋の高さ");
+}
+
+QString objectNameField(int object) {
+    return QStringLiteral("オブジェクト%1の名前").arg(object + 1);
+}
+
+QString objectWidthField(int object) {
+    return QStringLiteral("オブジェクト%1の幅").arg(object + 1);
+}
+
+QString objectHeightField(int object) {
+    return QStringLiteral("オブジェクト%1の高さ").arg(object + 1);
+}
+
+QString pictureFileField() {
+    return QStringLiteral("背景画像のファイル名");
+}
+
+QString sizeCopyQuestion(int from, const QString& fromWidth, const QString& fromHeight, int to,
+                         const QString& toWidth, const QString& toHeight) {
+    return QString::number(from + 1) + u'(' + fromWidth + u',' + fromHeight +
+           QStringLiteral(")を") + QString::number(to + 1) + u'(' + toWidth + u',' + toHeight +
+           QStringLiteral(")にコピーしますか？");
+}
+
+QString gridSpacingPrompt() {
+    return QStringLiteral(
+        "どのくらいの間隔でグリッドを表示しますか？（スナップもこれに準じます）。初期値は120。");
+}
+
+QString pictureUnreadableMessage(const QString& fileName) {
+    return QStringLiteral("「%1」は画像として読み込めないため、背景に使えませんでした。")
+        .arg(fileName);
+}
+
+QString printModeQuestion(bool changed) {
+    const QString status =
+        changed ? QStringLiteral("変更されています（保存する必要があるかもしれません）。")
+                : QStringLiteral("変更されていません（保存する必要はありません）。");
+    return QStringLiteral(
+               "印刷用に色抜きをします。\r\n"
+               "設定そのものを変更してしまうので、これ以降は保存をしないことを推奨します。\r\n"
+               "また、現在保存されていない場合は、一度キャンセルし、ファイルを保存してください。\r"
+               "\n"
+               "ちなみにこのファイルは") +
+           status + QStringLiteral("\r\n色抜きを実行しますか？");
+}
+
+QString printModeTitle() {
+    return QStringLiteral("注意！");
+}
+
+QString printQuestion() {
+    return QStringLiteral("印刷しますか？（印刷の設定はコントロールパネルで行っておいてください）");
+}
+
+QString printFailedMessage() {
+    return QStringLiteral("印刷できませんでした。");
+}
+
+QString noDefaultPrinterMessage() {
+    return QStringLiteral(
+        "既定のプリンターが見つからないため、印刷できませんでした。"
+        "\r\nプリンターを追加し、既定のプリンターに設定してください。");
+}
+
+QString printFolderFailedMessage() {
+    return QStringLiteral("印刷用の一時フォルダーを作れないため、印刷できませんでした。");
+}
+
+QString pageNotStartedMessage() {
+    return QStringLiteral("印刷用のページを作れないため、印刷できませんでした。");
+}
+
+QString pageNotFinishedMessage() {
+    return QStringLiteral("印刷用のページを書き終えられないため、印刷できませんでした。");
+}
+
+QString printerRefusedMessage(const QString& printerName, const QString& reason) {
+    return QStringLiteral(
+               "プリンター「%1」が印刷を受け付けなかったため、印刷できませんでした。\r\n%2")
+        .arg(printerName, reason);
 }
