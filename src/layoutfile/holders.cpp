@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "layout/decimaltext.h"
 #include "layout/numbers.h"
-#include "layoutfile/itemwriter.h"
 
 bool Holders::read(std::initializer_list<Name> names) {
     for (Name name : names) {
@@ -25,7 +25,7 @@ QString textOf(const Item& item) {
         case ItemKind::Text:
             return item.text;
         case ItemKind::Number:
-            return numberItem(item.number);
+            return plainDecimalText(item.number);
         case ItemKind::Boolean:
             return item.boolean ? QStringLiteral("True") : QStringLiteral("False");
         case ItemKind::Empty:

@@ -1,7 +1,6 @@
 #include "layoutfile/itemwriter.h"
 
-#include <charconv>
-#include <cmath>
+#include "layout/decimaltext.h"
 
 QString textItem(const QString& text) {
     QString item = text;
@@ -10,14 +9,7 @@ QString textItem(const QString& text) {
 }
 
 QString numberItem(double value) {
-    if (!std::isfinite(value) || value == 0) return QStringLiteral("0");
-    // The longest fixed-notation double is the smallest subnormal: "-0.", 323
-    // zeros and a 5.
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (error != std::errc()) return QStringLiteral("0");
-    return QString::fromLatin1(buffer, end - buffer);
+    return plainDecimalText(value);
 }
 
 QString booleanItem(bool value) {

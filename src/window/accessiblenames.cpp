@@ -1,6 +1,6 @@
 #include "window/accessiblenames.h"
 
-#include "window/decimaltext.h"
+#include "layout/decimaltext.h"
 #include "window/form1.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "layout/messages.h"
 #include "layout/numbers.h"
 #include "toolkit/prompter.h"
-#include "window/decimaltext.h"
+#include "layout/decimaltext.h"
 #include "window/form1.h"
 
 // The view marks. Each handler turns its own mark over and shows what it now

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "layout/numbers.h"
-#include "window/decimaltext.h"
+#include "layout/decimaltext.h"
 
 namespace {
 
