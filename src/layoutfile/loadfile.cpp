@@ -157,10 +157,8 @@ void Form1::loadfile(const QString& loadfilename) {
 }
 
 void Form1::m_load_Click() {
-    const QString preset = apppath + QStringLiteral("*.txt");
-    CD1.setFileName(preset);
-    CD1.showOpen();
-    if (CD1.fileName() == preset) return;
+    const std::optional<QString> chosen = CD1.openFrom(apppath + QStringLiteral("*.txt"));
+    if (!chosen) return;
     init();
-    loadfile(CD1.fileName());
+    loadfile(*chosen);
 }

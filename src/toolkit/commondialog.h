@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Prompter;
 
@@ -13,6 +14,9 @@ public:
     QString fileName() const { return fileName_; }
     void setFileName(const QString& fileName) { fileName_ = fileName; }
     void showOpen();
+    // Presets `preset`, shows the dialog and gives the chosen file; nothing
+    // when the file name is still the preset afterwards (cancelled).
+    std::optional<QString> openFrom(const QString& preset);
 
 private:
     Prompter& prompter_;

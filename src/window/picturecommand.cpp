@@ -11,11 +11,9 @@ void Form1::m_pict_Click() {
         picpath.clear();
         return;
     }
-    const QString preset = apppath + QStringLiteral("*.*");
-    CD1.setFileName(preset);
-    CD1.showOpen();
-    if (CD1.fileName() == preset) return;  // cancelled
-    const QString chosen = CD1.fileName();
+    const std::optional<QString> choice = CD1.openFrom(apppath + QStringLiteral("*.*"));
+    if (!choice) return;
+    const QString chosen = *choice;
     if (!clientArea().loadPicture(chosen)) {
         // Any file can be chosen; one that is no picture leaves everything as
         // it was, and the user learns why nothing appeared.
