@@ -84,6 +84,10 @@ struct AnswerCase {
     bool prints;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << (c.answer == kAnswerYes ? "Yes" : c.answer == kAnswerNo ? "No" : "Cancel");
+}
+
 class AnswerTest : public Printout, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(AnswerTest, OnlyNoStopsIt) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(ColourValues, PlainAndSystemColours) {
+TEST(ColourValues, PlainValuesAreBlueGreenRedAndSystemValuesTakeThePalette) {
     EXPECT_EQ(toQColor(0x0080FF), QColor(255, 128, 0));
     EXPECT_EQ(toQColor(kButtonFaceColour), QGuiApplication::palette().color(QPalette::Button));
 }

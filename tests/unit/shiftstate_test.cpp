@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(ShiftState, MapsModifiersAndButtons) {
+TEST(ShiftState, MapsModifiersButtonsAndKeysToTheirCodes) {
     EXPECT_EQ(shiftState(Qt::NoModifier), 0);
     EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
     EXPECT_EQ(buttonCode(Qt::LeftButton), 1);
