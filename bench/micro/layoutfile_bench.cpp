@@ -68,7 +68,7 @@ void loadLargestFile(benchmark::State& state) {
 void saveFile(benchmark::State& state) {
     BenchForm form;
     form->init();
-    form->loadfile(dataFile("layout-2.0.txt"));
+    form->loadfile(dataFile("furnished-2.0.txt"));
     BenchForm::processEvents();
     const QString file = form.folder() + QStringLiteral("Living room.txt");
     for (auto _ : state) form->savefile(file);
@@ -93,7 +93,7 @@ void loadThenSave(benchmark::State& state, const QString& file, bool oldFormat) 
 // does (a temporary file written and synced, the old file kept until the
 // rename and the folder sync are done), without making its contents.
 void safeReplace(benchmark::State& state) {
-    QFile layout(dataFile("layout-2.0.txt"));
+    QFile layout(dataFile("furnished-2.0.txt"));
     if (!layout.open(QIODevice::ReadOnly)) {
         state.SkipWithError("the layout file cannot be read");
         return;
@@ -110,15 +110,16 @@ const bool registered = [] {
     const auto micro = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
     };
-    micro(
-        addBenchmark({"loadfile/2.0", "loadfile of a full 2.0 file", Table::Micro, 0, {}},
-                     [](benchmark::State& s) { loadFile(s, dataFile("layout-2.0.txt"), false); }));
-    micro(addBenchmark({"loadfile/1.1",
-                        "loadfile of a 1.1 file (old-file question answered Yes)",
-                        Table::Micro,
-                        0,
-                        {}},
-                       [](benchmark::State& s) { loadFile(s, dataFile("layout-1.1.txt"), true); }));
+    micro(addBenchmark(
+        {"loadfile/2.0", "loadfile of a full 2.0 file", Table::Micro, 0, {}},
+        [](benchmark::State& s) { loadFile(s, dataFile("furnished-2.0.txt"), false); }));
+    micro(addBenchmark(
+        {"loadfile/1.1",
+         "loadfile of a 1.1 file (old-file question answered Yes)",
+         Table::Micro,
+         0,
+         {}},
+        [](benchmark::State& s) { loadFile(s, dataFile("furnished-1.1.txt"), true); }));
     addBenchmark({"loadfile/largest",
                   "loadfile of a 1 MiB file, one number-like item where the room corner belongs",
                   Table::Micro,
@@ -140,14 +141,14 @@ const bool registered = [] {
          Table::Micro,
          100.0,
          {}},
-        [](benchmark::State& s) { loadThenSave(s, dataFile("layout-2.0.txt"), false); }));
+        [](benchmark::State& s) { loadThenSave(s, dataFile("furnished-2.0.txt"), false); }));
     micro(addBenchmark(
         {"loadfile+savefile/1.1",
          "loadfile of the 1.1 file, then savefile",
          Table::Micro,
          100.0,
          {}},
-        [](benchmark::State& s) { loadThenSave(s, dataFile("layout-1.1.txt"), true); }));
+        [](benchmark::State& s) { loadThenSave(s, dataFile("furnished-1.1.txt"), true); }));
     return true;
 }();
 

@@ -4,12 +4,9 @@
 #include <QImage>
 
 #include "formfixture.h"
+#include "grabbed.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 class DataPanelLook : public FormTest {};
 

@@ -4,13 +4,10 @@
 #include <limits>
 
 #include "formfixture.h"
+#include "grabbed.h"
 #include "toolkit/twips.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // A stretch of the default window's background that no panel, wall or data
 // panel covers (pixels): right of the room, below the object rows, left of

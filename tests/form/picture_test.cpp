@@ -2,12 +2,9 @@
 #include <QImage>
 
 #include "formfixture.h"
+#include "grabbed.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // The fixture's pictures: 100 x 60 pixels of one colour.
 constexpr QRgb kPictureColour = 0xff2080c0;

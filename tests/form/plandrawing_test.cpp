@@ -2,14 +2,11 @@
 #include <QImage>
 
 #include "formfixture.h"
+#include "grabbed.h"
 #include "layout/palette.h"
 #include "toolkit/twips.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 QRgb rgb(ColourValue colour) {
     return toQColor(colour).rgb();

@@ -3,14 +3,11 @@
 #include <QTest>
 
 #include "formfixture.h"
+#include "grabbed.h"
 #include "layout/palette.h"
 #include "toolkit/shiftstate.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 constexpr QRgb kWhite = 0xffffffff;
 constexpr int kEllipse = 2, kHidden = 4;

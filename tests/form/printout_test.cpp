@@ -6,13 +6,10 @@
 #include <functional>
 
 #include "formfixture.h"
+#include "grabbed.h"
 #include "layout/palette.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 bool near(QRgb a, QRgb b, int tolerance = 3) {
     return std::abs(qRed(a) - qRed(b)) <= tolerance &&
@@ -86,6 +83,10 @@ struct AnswerCase {
     int answer;
     bool prints;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << (c.answer == kAnswerYes ? "Yes" : c.answer == kAnswerNo ? "No" : "Cancel");
+}
 
 class AnswerTest : public Printout, public ::testing::WithParamInterface<AnswerCase> {};
 

@@ -5,14 +5,11 @@
 #include <QImage>
 
 #include "formfixture.h"
+#include "grabbed.h"
 #include "layout/palette.h"
 #include "toolkit/shiftstate.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 bool isDark(QRgb pixel) {
     return qGray(pixel) < 96;

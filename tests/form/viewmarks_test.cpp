@@ -2,12 +2,9 @@
 #include <functional>
 
 #include "formfixture.h"
+#include "grabbed.h"
 
 namespace {
-
-QImage grabbed(QWidget* widget) {
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Open ground of the default window (pixels): no panel, wall or data panel.
 constexpr int kRow = 151;  // on no grid line of 6, 8 or 10 pixels

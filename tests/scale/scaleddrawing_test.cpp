@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "grabbed.h"
 #include "layout/palette.h"
 #include "toolkit/clientarea.h"
 #include "toolkit/panel.h"
@@ -18,10 +19,6 @@
 #include "toolkit/twips.h"
 
 namespace {
-
-QImage grabbed(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Where two pictures first differ, for a readable failure.
 ::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected) {
@@ -55,7 +52,7 @@ TEST(ScaledScreen, TheSunkenEdgeIsThirtyTwipsOfDevicePixels) {
     panel.twips().setGeometry(0, 0, 615, 375);
     panel.setBackgroundColour(InitialPalette[0]);
     host.show();
-    const QImage image = grabbed(panel);
+    const QImage image = grabbed(&panel);
     ASSERT_EQ(image.width(), std::lround(41 * ratio));
     ASSERT_EQ(image.height(), std::lround(25 * ratio));
     const QRgb inside = toQColor(InitialPalette[0]).rgb();
@@ -104,9 +101,9 @@ TEST_P(ScaledGrid, TheFastFillGivesTheSamePictureAsLinesOneByOne) {
     }
     together.drawLines(lines);
     for (const QLineF& l : lines) oneByOne.drawLine(l.x1(), l.y1(), l.x2(), l.y2());
-    const QImage expected = grabbed(oneByOne);
+    const QImage expected = grabbed(&oneByOne);
     ASSERT_EQ(expected.width(), std::lround(kWidth * screenScale()));
-    EXPECT_TRUE(samePicture(grabbed(together), expected));
+    EXPECT_TRUE(samePicture(grabbed(&together), expected));
 }
 
 TEST_P(ScaledGrid, LinesAreWholeDevicePixelsOfInkOnTheBackground) {
@@ -116,7 +113,7 @@ TEST_P(ScaledGrid, LinesAreWholeDevicePixelsOfInkOnTheBackground) {
     area.resize(kWidth, kHeight);
     area.setBackgroundColour(kWhiteColour);
     area.drawLines(gridLines(spacing, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel));
-    const QImage image = grabbed(area);
+    const QImage image = grabbed(&area);
     const qreal ratio = screenScale();
     const QRgb ink = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
     // Every pixel is ink or background: nothing blurred between them.

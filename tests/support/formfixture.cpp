@@ -1,22 +1,7 @@
 #include "formfixture.h"
 
-#include <QApplication>
-#include <QTest>
-
 void FormTest::start(const QString& commandLine) {
-    form.reset();
-    printer = std::make_unique<QtPrinter>(pdfFile());
-    platform = std::make_unique<Platform>(folder_.path(), commandLine);
-    form = std::make_unique<Form1>(prompter, *printer, *platform);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    processEvents();
-}
-
-void FormTest::processEvents() {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
+    ASSERT_TRUE(FormHarness::start(commandLine)) << "the window did not become active";
 }
 
 void FormTest::TearDown() {

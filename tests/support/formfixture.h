@@ -1,35 +1,18 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "scriptedprompter.h"
-#include "toolkit/platform.h"
-#include "toolkit/qtprinter.h"
-#include "window/form1.h"
+#include "formharness.h"
 
-// A real Form1 under the offscreen platform, with its program folder in a
-// fresh temporary folder, questions answered by a ScriptedPrompter and
-// printing going to a PDF file in that folder.
-class FormTest : public ::testing::Test {
+// A test on a FormHarness: the window is built and shown before each test,
+// and a test fails when the program asked a question it left unanswered.
+class FormTest : public ::testing::Test, protected FormHarness {
 protected:
     void SetUp() override { start(QString()); }
     // Every question the program asked must have had a scripted answer.
     void TearDown() override;
 
-    // Builds (or rebuilds) the window with this command line, and shows it.
+    // Builds (or rebuilds) the window with this command line, and shows it;
+    // the test fails when the window does not become active.
     void start(const QString& commandLine);
-
-    // Lets queued events (paints, resizes, focus changes) run.
-    static void processEvents();
-
-    QString folder() const { return folder_.path() + QLatin1Char('/'); }
-    QString pdfFile() const { return folder() + QStringLiteral("printout.pdf"); }
-
-    QTemporaryDir folder_;
-    ScriptedPrompter prompter;
-    std::unique_ptr<QtPrinter> printer;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<Form1> form;
 };

@@ -16,6 +16,10 @@ struct FontCase {
     QStringList chosen;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.installed.join(QStringLiteral(", ")).toStdString();
+}
+
 class JapaneseFamilies : public ::testing::TestWithParam<FontCase> {};
 
 // The Windows face first, then its stand-ins, monospaced before proportional;

@@ -77,7 +77,7 @@ void PrintTo(const StrictCase& c, std::ostream* os) {
 
 class StrictNumberTest : public ::testing::TestWithParam<StrictCase> {};
 
-TEST_P(StrictNumberTest, AcceptsOnlyAWholeNumber) {
+TEST_P(StrictNumberTest, ReadsANumberOnlyWhenItIsTheWholeText) {
     const auto& c = GetParam();
     const auto value =
         strictNumber(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale)));

@@ -1,126 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <qdrawutil.h>
 #include <QFile>
-#include <QPainter>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QPalette>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QWidget>
 
+#include "grabbed.h"
 #include "toolkit/clientarea.h"
 #include "toolkit/colour.h"
 #include "toolkit/lineshape.h"
-#include "toolkit/panel.h"
 #include "toolkit/planpalette.h"
-#include "toolkit/sunkenedge.h"
 
 namespace {
-
-QColor pixel(QWidget& widget, int x, int y) {
-    return widget.grab().toImage().pixelColor(x, y);
-}
-
-constexpr ColourValue kRed = 0x0000FF;
-constexpr ColourValue kBlue = 0xFF0000;
-
-TEST(ColourValues, PlainAndSystemColours) {
-    EXPECT_EQ(toQColor(0x0080FF), QColor(255, 128, 0));
-    EXPECT_EQ(toQColor(kButtonFaceColour), QGuiApplication::palette().color(QPalette::Button));
-}
-
-// At 96 dpi the edge is the classic one, pixel for pixel, in the plan's colours.
-TEST(PanelDrawing, TheSunkenEdgeAtScaleOneIsTheClassicTwoPixelEdge) {
-    QWidget host;
-    Panel panel(&host);
-    panel.twips().setGeometry(0, 0, 615, 375);
-    panel.setBackgroundColour(kBlue);
-    host.show();
-    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.devicePixelRatio(), 1);
-    QImage classic(41, 25, QImage::Format_RGB32);
-    classic.fill(toQColor(kBlue));
-    {
-        QPainter painter(&classic);
-        qDrawWinPanel(&painter, classic.rect(), planPalette(), true);
-    }
-    EXPECT_EQ(shown, classic);
-    EXPECT_EQ(sunkenEdgeDevicePixels(1), 2);
-}
-
-TEST(PanelDrawing, EllipseFillsItsCentreAndLeavesTheCorners) {
-    QWidget host;
-    Panel panel(&host);
-    panel.twips().setGeometry(0, 0, 615, 375);
-    panel.setBorderStyle(BorderStyle::None);
-    panel.setBackgroundColour(kBlue);
-    panel.setFillColour(kRed);
-    panel.setFillStyle(FillStyle::Solid);
-    // Half-axes 292.5 and 172.5: the radius is the horizontal one below aspect 1.
-    ASSERT_TRUE(panel.drawEllipse(292.5, 172.5, 292.5, 172.5 / 292.5));
-    host.show();
-    EXPECT_EQ(pixel(panel, 19, 11), toQColor(kRed));
-    EXPECT_EQ(pixel(panel, 1, 1), toQColor(kBlue));
-    EXPECT_EQ(pixel(panel, 40, 24), toQColor(kBlue));
-    // Above aspect 1 the radius is the vertical half-axis: a tall ellipse.
-    panel.clearDrawing();
-    ASSERT_TRUE(panel.drawEllipse(292.5, 172.5, 172.5, 2.0));
-    EXPECT_EQ(pixel(panel, 19, 11), toQColor(kRed));
-    EXPECT_EQ(pixel(panel, 3, 11), toQColor(kBlue));
-}
-
-TEST(PanelDrawing, RefusesEllipsesWithoutPositiveHalfAxes) {
-    QWidget host;
-    Panel panel(&host);
-    for (auto [radius, aspect] :
-         {std::pair{0.0, 1.0}, std::pair{-15.0, 1.0}, std::pair{-15.0, 0.5}, std::pair{10.0, 0.0},
-          std::pair{10.0, -1.0}, std::pair{double(NAN), 1.0}}) {
-        EXPECT_FALSE(panel.drawEllipse(0, 0, radius, aspect)) << radius << " " << aspect;
-    }
-    EXPECT_EQ(panel.drawingItemCount(), 0);
-}
-
-TEST(PanelDrawing, BackgroundColourAndClearEraseTheDrawing) {
-    QWidget host;
-    Panel panel(&host);
-    panel.setTextPosition(100, 200);
-    panel.printText(QStringLiteral("Bed"));
-    EXPECT_DOUBLE_EQ(panel.currentX(), 0);
-    EXPECT_GT(panel.currentY(), 200);
-    EXPECT_EQ(panel.drawingItemCount(), 1);
-    panel.setBackgroundColour(kRed);
-    EXPECT_EQ(panel.drawingItemCount(), 0);
-    EXPECT_DOUBLE_EQ(panel.currentY(), 0);
-}
-
-TEST(PanelBorder, SunkenEdgeIsThirtyTwipsASide) {
-    QWidget host;
-    Panel panel(&host);
-    panel.twips().setGeometry(0, 0, 615, 375);
-    EXPECT_DOUBLE_EQ(panel.innerWidth(), 555);
-    EXPECT_DOUBLE_EQ(panel.innerHeight(), 315);
-    panel.setBorderStyle(BorderStyle::None);
-    EXPECT_DOUBLE_EQ(panel.innerWidth(), 615);
-    panel.setBorderStyle(BorderStyle::Sunken);
-    panel.twips().setGeometry(0, 0, 45, 20);
-    EXPECT_DOUBLE_EQ(panel.innerHeight(), 0);
-}
-
-TEST(PanelPointer, ReportsInnerTwipsAndSecondaryPressesOnly) {
-    QWidget host;
-    Panel panel(&host);
-    panel.twips().setGeometry(0, 0, 615, 375);
-    host.show();
-    std::vector<std::array<double, 4>> presses;
-    QObject::connect(&panel, &Panel::mouseDown, [&](int b, int s, double x, double y) {
-        presses.push_back({double(b), double(s), x, y});
-    });
-    QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mousePress(&panel, Qt::RightButton, Qt::ShiftModifier, QPoint(12, 6));
-    QTest::mousePress(&panel, Qt::MiddleButton, {}, QPoint(2, 2));
-    ASSERT_EQ(presses.size(), 2u);
-    EXPECT_EQ(presses[0], (std::array<double, 4>{2, 1, 150, 60}));
-    EXPECT_EQ(presses[1], (std::array<double, 4>{4, 0, 0, 0}));
-}
 
 TEST(ClientAreaDrawing, LinesLieUnderLineShapesAndClearWithTheBackground) {
     ClientArea area(nullptr);
@@ -135,15 +30,15 @@ TEST(ClientAreaDrawing, LinesLieUnderLineShapesAndClearWithTheBackground) {
     wall.setY2(900);  // x = 40 px, 3 px wide
     area.show();
     const QColor white = toQColor(kWhiteColour);
-    EXPECT_NE(pixel(area, 10, 30), white);
-    EXPECT_NE(pixel(area, 41, 30), white);
-    EXPECT_EQ(pixel(area, 20, 30), white);
+    EXPECT_NE(grabbedPixel(area, 10, 30), white);
+    EXPECT_NE(grabbedPixel(area, 41, 30), white);
+    EXPECT_EQ(grabbedPixel(area, 20, 30), white);
     area.setBackgroundColour(kWhiteColour);
     EXPECT_FALSE(area.hasDrawing());
-    EXPECT_EQ(pixel(area, 10, 30), white);
-    EXPECT_NE(pixel(area, 40, 30), white);  // the shape stays
+    EXPECT_EQ(grabbedPixel(area, 10, 30), white);
+    EXPECT_NE(grabbedPixel(area, 40, 30), white);  // the shape stays
     wall.setVisible(false);
-    EXPECT_EQ(pixel(area, 40, 30), white);
+    EXPECT_EQ(grabbedPixel(area, 40, 30), white);
 }
 
 // Lines drawn together are filled where they run straight, stroked where
@@ -193,7 +88,7 @@ protected:
         clear.fill(Qt::transparent);
         ASSERT_TRUE(clear.save(clearPicture));
     }
-    QColor at(int x, int y) { return pixel(area, x, y); }
+    QColor at(int x, int y) { return grabbedPixel(area, x, y); }
     QColor ink() const { return toQColor(kButtonTextColour); }
 
     QTemporaryDir dir;
@@ -285,10 +180,10 @@ TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {
     EXPECT_FALSE(area.hasPicture());
     EXPECT_TRUE(area.loadPicture(png));
     area.show();
-    EXPECT_EQ(pixel(area, 5, 5), QColor(Qt::red));  // unscaled, at the top-left
-    EXPECT_NE(pixel(area, 20, 20), QColor(Qt::red));
+    EXPECT_EQ(grabbedPixel(area, 5, 5), QColor(Qt::red));  // unscaled, at the top-left
+    EXPECT_NE(grabbedPixel(area, 20, 20), QColor(Qt::red));
     area.clearPicture();
-    EXPECT_NE(pixel(area, 5, 5), QColor(Qt::red));
+    EXPECT_NE(grabbedPixel(area, 5, 5), QColor(Qt::red));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+class QWidget;
+
+// The widget as it paints now, in one pixel format, so that pictures and
+// pixels compare exactly.
+QImage grabbed(QWidget* widget);
+
+// One pixel of the widget as it paints now, in the grab's own format.
+QColor grabbedPixel(QWidget& widget, int x, int y);
