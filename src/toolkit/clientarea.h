@@ -66,7 +66,8 @@ public:
     Panel* draggedPanel() const { return dragged_; }
 
 signals:
-    // Button and shift as the program codes them; x, y in twips.
+    // A press on the background (a primary press on a panel starts its drag
+    // instead). Button and shift as the program codes them; x, y in twips.
     void mouseDown(int button, int shift, double x, double y);
     void resized();
     // A dragged panel is dropped on the background (or on the picture or a
