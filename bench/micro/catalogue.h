@@ -46,4 +46,3 @@ const std::vector<Entry>& catalogue();
 // and max.
 inline constexpr int kRepetitions = 9;
 inline constexpr int kGrowthRepetitions = 5;
-

@@ -284,6 +284,14 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
+    // A primary press on a panel is the one the panel left to its parent:
+    // the start of its drag.
+    if (event->button() == Qt::LeftButton) {
+        if (Panel* panel = panelAt(event->position())) {
+            if (!dragged_) startDrag(panel, event->position());
+            return;
+        }
+    }
     const QPointF p = pixelsToTwips(event->position());
     emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), p.x(), p.y());
 }

@@ -3,18 +3,30 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QRgb>
 #include <QWidget>
 
 #include "toolkit/colour.h"
+#include "toolkit/panel.h"
 
 class LineShape;
-class Panel;
 
 // The window's client area. Its colours are the plan's (planpalette.h). From
 // back to front it paints its background colour, the background picture (unscaled, from the
 // top-left corner), its retained drawing of one-pixel lines, then the line shapes; child controls
 // come above all of that. Coordinates are twips from its top-left corner.
+//
+// It also runs the automatic drag of its panels (clientareadrag.cpp), from
+// the primary-button press a panel leaves to it to the release that drops
+// the panel. The drag never leaves the window, so it is kept here rather
+// than built on QDrag: a dashed outline of the panel follows the pointer at
+// the grab offset while the panel stays put; panels under the pointer are
+// told the drag passes over them; the release drops on what lies under the
+// pointer (a panel, or the background). Escape, the window losing
+// activation, the dragged panel hidden, or the button found up without a
+// release cancels it and nothing is dropped.
 class ClientArea : public QWidget {
     Q_OBJECT
 public:
@@ -50,8 +62,12 @@ public:
 
     void addLineShape(LineShape* line);
 
+    // The panel being dragged, if any.
+    Panel* draggedPanel() const { return dragged_; }
+
 signals:
-    // Button and shift as the program codes them; x, y in twips.
+    // A press on the background (a primary press on a panel starts its drag
+    // instead). Button and shift as the program codes them; x, y in twips.
     void mouseDown(int button, int shift, double x, double y);
     void resized();
     // A dragged panel is dropped on the background (or on the picture or a
@@ -62,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The plan's drawing colour, dark whatever the desktop's theme.
@@ -73,6 +90,18 @@ private:
     void separateDrawing();
     void flattenDrawing(QRgb background);
 
+    // The drag. Points are in the dragged panel's own pixels: the pressed
+    // panel keeps the pointer until the release, and mapping within the
+    // window keeps the fractions a global position would round away.
+    void startDrag(Panel* source, QPointF areaPixels);
+    void dragTo(QPointF sourcePixels);
+    void dropAt(QPointF sourcePixels);
+    void cancelDrag();
+    void endDrag();
+    void passOverPanelAt(QPointF areaPixels);
+    Panel* panelAt(QPointF areaPixels) const;
+    bool onBackground(QPointF areaPixels) const;
+
     ColourValue background_ = kButtonFaceColour;
     QImage picture_;
     QImage drawing_;
@@ -82,4 +111,11 @@ private:
     // with any stays a layer until it is cleared.
     bool translucentInk_ = false;
     QList<LineShape*> lines_;
+
+    QPointer<Panel> dragged_;
+    // The press point in the dragged panel's own pixels.
+    QPointF grab_;
+    QPointer<Panel> over_;
+    QWidget* outline_ = nullptr;
+    QMetaObject::Connection draggedGone_;
 };

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/clientarea.h"
-#include "toolkit/paneldrag.h"
 #include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/sunkenedge.h"
@@ -17,8 +15,6 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
-
-Panel::~Panel() = default;
 
 double Panel::innerWidth() const {
     return std::max(0.0, twips_.width() - 2 * borderTwips());
@@ -103,26 +99,26 @@ QPointF Panel::innerPointFromPixels(QPointF widgetPixels) const {
     return pixelsToTwips(widgetPixels) - QPointF(borderTwips(), borderTwips());
 }
 
+void Panel::deliverDragOver(Panel* source, QPointF widgetPixels, int state) {
+    const QPointF p = innerPointFromPixels(widgetPixels);
+    emit dragOver(source, p.x(), p.y(), state);
+}
+
+void Panel::deliverDrop(Panel* source, QPointF widgetPixels) {
+    const QPointF p = innerPointFromPixels(widgetPixels);
+    emit dragDrop(source, p.x(), p.y());
+}
+
+// While the panel is dragged the client area takes its pointer events, so
+// these see only a panel at rest.
 void Panel::mouseMoveEvent(QMouseEvent* event) {
-    if (drag_) {
-        // A release that never arrived (the grab went elsewhere) ends the drag.
-        if (event->buttons() & Qt::LeftButton)
-            drag_->moveTo(event->position());
-        else
-            endDrag();
-        return;
-    }
     reportMove(event->position(), event->buttons(), event->modifiers());
 }
 
 void Panel::reportMove(QPointF widgetPixels, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     lastMove_ = widgetPixels;
     const QPointF p = innerPointFromPixels(widgetPixels);
-    int code = 0;
-    if (buttons & Qt::LeftButton) code |= kPrimaryButton;
-    if (buttons & Qt::RightButton) code |= kSecondaryButton;
-    if (buttons & Qt::MiddleButton) code |= kMiddleButton;
-    emit mouseMove(code, shiftState(mods), p.x(), p.y());
+    emit mouseMove(buttonCode(buttons), shiftState(mods), p.x(), p.y());
 }
 
 void Panel::leaveEvent(QEvent* event) {
@@ -131,8 +127,6 @@ void Panel::leaveEvent(QEvent* event) {
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (drag_) return;
     // A press where the pointer was never seen to move (a touch, a pen, a
     // pointer warped onto the panel) is first reported as a move there, as
     // the pointer always arrives somewhere before it presses.
@@ -140,33 +134,16 @@ void Panel::mousePressEvent(QMouseEvent* event) {
         reportMove(event->position(), event->buttons() & ~event->button(), event->modifiers());
     }
     if (event->button() == Qt::LeftButton) {
-        // The primary button starts the drag at once; it is not a press.
-        if (auto* area = qobject_cast<ClientArea*>(parentWidget())) {
-            drag_ = std::make_unique<PanelDrag>(*this, *area, event->position());
-            connect(drag_.get(), &PanelDrag::finished, this, &Panel::endDrag, Qt::QueuedConnection);
-        }
+        // The primary button starts the drag at once; it is not a press. Left
+        // unaccepted, it goes on to the parent, whose drag it is.
+        event->ignore();
         return;
     }
+    event->accept();
     const QPointF p = innerPointFromPixels(event->position());
     emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), p.x(), p.y());
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (drag_ && event->button() == Qt::LeftButton) {
-        // Ends the drag before the drop handlers run, so they see a panel at rest.
-        std::unique_ptr<PanelDrag> drag = std::move(drag_);
-        drag->dropAt(event->position());
-    }
-}
-
-void Panel::hideEvent(QHideEvent* event) {
-    endDrag();
-    QWidget::hideEvent(event);
-}
-
-void Panel::endDrag() {
-    if (!drag_) return;
-    std::unique_ptr<PanelDrag> drag = std::move(drag_);
-    drag->cancel();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -16,16 +15,22 @@ enum class BorderStyle { None, Sunken };
 // and repainted from it), so it survives being covered and prints sharply at
 // any resolution. Drawing and pointer coordinates are twips from the top-left
 // corner of the inner area, inside the border.
-class PanelDrag;
-
+//
+// A primary-button press starts the automatic drag of the panel. The panel
+// leaves that press to its parent, the client area, which runs the drag and
+// tells the panels under the pointer through deliverDragOver and
+// deliverDrop.
 class Panel : public QWidget {
     Q_OBJECT
 public:
     // The sunken edge: 2 pixels a side.
     static constexpr double kBorderTwips = 30;
+    // Drag-over states, as the program codes them.
+    static constexpr int kDragEnter = 0;
+    static constexpr int kDragLeave = 1;
+    static constexpr int kDragOver = 2;
 
     explicit Panel(QWidget* parent);
-    ~Panel() override;
 
     TwipsGeometry& twips() { return twips_; }
     const TwipsGeometry& twips() const { return twips_; }
@@ -65,7 +70,12 @@ public:
 
     // Twips inside the inner area for a point in the panel's own pixels.
     QPointF innerPointFromPixels(QPointF widgetPixels) const;
-    bool isDragged() const { return drag_ != nullptr; }
+
+    // A dragged panel passes over this one, or is dropped on it, with the
+    // pointer at `widgetPixels` in this panel's own pixels: emits dragOver
+    // or dragDrop with the point inside the inner area.
+    void deliverDragOver(Panel* source, QPointF widgetPixels, int state);
+    void deliverDrop(Panel* source, QPointF widgetPixels);
 
 signals:
     // x and y in twips inside the inner area; button and shift as the
@@ -74,8 +84,9 @@ signals:
     // Presses of any button but the primary one, which starts a drag instead.
     // While the panel is dragged, pointer moves are not reported.
     void mouseDown(int button, int shift, double x, double y);
-    // A dragged panel passes over this one (state: 0 enter, 1 leave, 2 over)
-    // or is dropped on it; x, y in twips inside this panel's inner area.
+    // A dragged panel passes over this one (state: kDragEnter, kDragLeave,
+    // kDragOver) or is dropped on it; x, y in twips inside this panel's inner
+    // area.
     void dragOver(Panel* source, double x, double y, int state);
     void dragDrop(Panel* source, double x, double y);
 
@@ -84,7 +95,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -99,7 +109,6 @@ private:
     };
 
     double borderTwips() const { return border_ == BorderStyle::Sunken ? kBorderTwips : 0; }
-    void endDrag();
     void reportMove(QPointF widgetPixels, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
     TwipsGeometry twips_{*this};
@@ -110,6 +119,5 @@ private:
     QString tag_;
     std::vector<std::variant<Ellipse, Text>> items_;
     double currentX_ = 0, currentY_ = 0;
-    std::unique_ptr<PanelDrag> drag_;
     std::optional<QPointF> lastMove_;
 };

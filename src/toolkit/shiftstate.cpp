@@ -8,17 +8,12 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return kPrimaryButton;
-        case Qt::RightButton:
-            return kSecondaryButton;
-        case Qt::MiddleButton:
-            return kMiddleButton;
-        default:
-            return 0;
-    }
+int buttonCode(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= kPrimaryButton;
+    if (buttons & Qt::RightButton) code |= kSecondaryButton;
+    if (buttons & Qt::MiddleButton) code |= kMiddleButton;
+    return code;
 }
 
 int keyCode(int qtKey) {

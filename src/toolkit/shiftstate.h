@@ -12,7 +12,8 @@ inline constexpr int kSecondaryButton = 2;
 inline constexpr int kMiddleButton = 4;
 
 int shiftState(Qt::KeyboardModifiers modifiers);
-int buttonCode(Qt::MouseButton button);
+// One button, or the buttons held during a move, as one code.
+int buttonCode(Qt::MouseButtons buttons);
 
 // The program's key code for a Qt key: letters and digits are their upper-case
 // character codes in both (V is 86); the common editing keys are mapped, and

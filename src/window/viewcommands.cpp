@@ -1,7 +1,7 @@
+#include "layout/decimaltext.h"
 #include "layout/messages.h"
 #include "layout/numbers.h"
 #include "toolkit/prompter.h"
-#include "layout/decimaltext.h"
 #include "window/form1.h"
 
 // The view marks. Each handler turns its own mark over and shows what it now

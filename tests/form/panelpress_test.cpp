@@ -145,9 +145,9 @@ TEST_F(PanelPress, PrimaryPressDoesNotReachThePressHandler) {
     form->Picture1[3]->printText(QStringLiteral("stale"));
     QTest::mousePress(form->Picture1[3], Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->Picture1[3]->drawingItemCount(), 1);
-    EXPECT_TRUE(form->Picture1[3]->isDragged());
+    EXPECT_EQ(form->clientArea().draggedPanel(), form->Picture1[3]);
     QTest::mouseRelease(form->Picture1[3], Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(form->Picture1[3]->isDragged());
+    EXPECT_EQ(form->clientArea().draggedPanel(), nullptr);
     EXPECT_EQ(form->Picture1[3]->drawingItemCount(), 0);
 }
 

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <limits>
 
-#include "layout/numbers.h"
 #include "layout/decimaltext.h"
+#include "layout/numbers.h"
 
 namespace {
 

@@ -74,7 +74,7 @@ TEST_F(PanelDragTest, AClickDropsThePanelOnItself) {
     EXPECT_DOUBLE_EQ(drops[0].y, (5 - 2) * 15);
     ASSERT_FALSE(passes.empty());
     EXPECT_EQ(passes.front(), std::make_pair(&a, 0));  // the press is a pass over it
-    EXPECT_FALSE(a.isDragged());
+    EXPECT_EQ(area.draggedPanel(), nullptr);
 }
 
 TEST_F(PanelDragTest, DropsOnTheBackgroundInAreaTwips) {
@@ -157,9 +157,37 @@ TEST_F(PanelDragTest, AMoveWithTheButtonUpEndsALostDrag) {
     QMouseEvent lost(QEvent::MouseMove, QPointF(60, 40), a.mapToGlobal(QPointF(60, 40)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&a, &lost);
-    EXPECT_FALSE(a.isDragged());
+    EXPECT_EQ(area.draggedPanel(), nullptr);
     EXPECT_EQ(outline(), nullptr);
     EXPECT_TRUE(drops.empty());
+}
+
+TEST_F(PanelDragTest, HidingTheDraggedPanelCancels) {
+    press(QPoint(7, 5));
+    moveTo(QPoint(70, 200));
+    a.hide();
+    EXPECT_EQ(area.draggedPanel(), nullptr);
+    EXPECT_EQ(outline(), nullptr);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(60, 190), a.mapToGlobal(QPointF(60, 190)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&a, &up);
+    EXPECT_TRUE(drops.empty());
+}
+
+TEST_F(PanelDragTest, DestroyingTheDraggedPanelCancels) {
+    auto* doomed = new Panel(&area);
+    doomed->twips().setGeometry(4500, 150, 615, 375);  // pixels (300,10)
+    doomed->show();
+    QTest::mousePress(doomed, Qt::LeftButton, {}, QPoint(7, 5));
+    ASSERT_EQ(area.draggedPanel(), doomed);
+    delete doomed;
+    EXPECT_EQ(area.draggedPanel(), nullptr);
+    EXPECT_EQ(outline(), nullptr);
+    // The drag is over: a new one starts and drops as usual.
+    press(QPoint(7, 5));
+    release(QPoint(70, 200));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].target, &area);
 }
 
 }  // namespace
