@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "layout/messages.h"
+
 namespace {
 
 const char kUsage[] =
@@ -27,7 +29,7 @@ std::optional<int> answerInfoRequest(int argc, char* argv[]) {
     if (std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);
     } else if (std::strcmp(argv[1], "--version") == 0) {
-        std::puts("Kovelta " KOVELTA_VERSION);
+        std::printf("%s %s\n", kProgramName, KOVELTA_VERSION);
     } else {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "toolkit/savefolder.h"
 
+#include "layout/messages.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -8,6 +10,6 @@ QString saveFolderFor(const QString& programFolder) {
     // not writable even for root, and so does a folder of someone else's.
     const QFileInfo folder(programFolder);
     if (folder.isDir() && folder.isWritable()) return programFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-           QStringLiteral("/Kovelta");
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
+           QLatin1String(kProgramName);
 }
