@@ -1,9 +1,9 @@
 #include "toolkit/savefolder.h"
 
-#include "layout/messages.h"
-
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "layout/messages.h"
 
 QString saveFolderFor(const QString& programFolder) {
     // isWritable asks the system (access(2)), so a read-only mount counts as
