@@ -68,18 +68,7 @@ for name in --help --version; do
     win=$(wait_for_window '^Kovelta$') || fail "a file named $name opened no window"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
-    # Menu > Save as: a click on the menu's title, once the menu shows, the keyboard.
-    under_menu() {
-        import -window root -crop "120x80+$X+$top" "$work/menu.png"
-        md5sum <"$work/menu.png"
-    }
-    closed=$(under_menu)
-    xdotool mousemove $((X + 20)) $((Y + (top - Y) / 2)) click 1
-    for _ in $(seq 50); do
-        [[ $(under_menu) != "$closed" ]] && break
-        sleep 0.1
-    done
-    xdotool key Down Down Down Return
+    menu_save_as "$X" "$Y" "$top" "$work"
     for _ in $(seq 50); do
         [[ -s $work/$room.txt ]] && break
         sleep 0.1

@@ -48,18 +48,7 @@ xdotool mousemove "$name_x" "$(row_y 0)" click 1
 xdotool key End alt+m alt+shift+m alt+5 ctrl+alt+m ISO_Level3_Shift+q
 xdotool type X
 
-# Menu > Save as: open the menu with a click on its title, then the keyboard.
-under_menu() {
-    import -window root -crop "120x80+$X+$top" "$work/menu.png"
-    md5sum <"$work/menu.png"
-}
-closed=$(under_menu)
-xdotool mousemove $((X + 20)) $((Y + (top - Y) / 2)) click 1
-for _ in $(seq 50); do
-    [[ $(under_menu) != "$closed" ]] && break
-    sleep 0.1
-done
-xdotool key Down Down Down Return
+menu_save_as "$X" "$Y" "$top" "$work"
 saved=""
 for _ in $(seq 50); do
     saved=$(find "$work" -maxdepth 1 -name 'Room*.txt' | head -n 1)

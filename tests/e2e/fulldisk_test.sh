@@ -64,10 +64,7 @@ win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 
-# Menu > Save as, as the user reaches it.
-xdotool mousemove $((X + 20)) $((Y + (top - Y) / 2)) click 1
-sleep 0.5
-xdotool key Down Down Down Return
+menu_save_as "$X" "$Y" "$top" "$work"
 wait_for_windows 2 || fail "Save as on a full disk showed no message"
 old_file_kept || fail "Save as on a full disk changed the old file"
 xdotool key Return

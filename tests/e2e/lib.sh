@@ -58,3 +58,18 @@ client_top() {
     done
     return 1
 }
+
+# menu_save_as X Y TOP WORKDIR: Menu > Save as, as a user reaches it: a click
+# on the menu's title and, once the menu shows, the keyboard. X and Y are the
+# window's position, TOP the screen y of its client area.
+menu_save_as() {
+    local x=$1 y=$2 top=$3 shot=$4/menu.png closed
+    closed=$(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot")
+    xdotool mousemove $((x + 20)) $((y + (top - y) / 2)) click 1
+    for _ in $(seq 50); do
+        [[ $(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot") != "$closed" ]] &&
+            break
+        sleep 0.1
+    done
+    xdotool key Down Down Down Return
+}

@@ -108,18 +108,7 @@ win=$(wait_for_window '^Kovelta$') || fail "no window appeared: $(cat "$work/pro
 eval "$(xdotool getwindowgeometry --shell "$win")"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 
-# Menu > Save as: a click on the menu's title, once the menu shows, the keyboard.
-under_menu() {
-    import -window root -crop "120x80+$X+$top" "$work/menu.png"
-    md5sum <"$work/menu.png"
-}
-closed=$(under_menu)
-xdotool mousemove $((X + 20)) $((Y + (top - Y) / 2)) click 1
-for _ in $(seq 50); do
-    [[ $(under_menu) != "$closed" ]] && break
-    sleep 0.1
-done
-xdotool key Down Down Down Return
+menu_save_as "$X" "$Y" "$top" "$work"
 saved=""
 for _ in $(seq 50); do
     saved=$(find "$user_home/Documents/Kovelta" -name 'Room*.txt' -size +0 | head -n 1)

@@ -44,18 +44,7 @@ top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never 
 [[ $(pixel $((X + 51 + 20)) $((top + 12)) "$work/screen.png") != "255,128,0" ]] ||
     fail "hidden object 2 is shown"
 
-# Menu > Save as: open the menu with a click on its title, then the keyboard.
-under_menu() {
-    import -window root -crop "120x80+$X+$top" "$work/menu.png"
-    md5sum <"$work/menu.png"
-}
-closed=$(under_menu)
-xdotool mousemove $((X + 20)) $((Y + (top - Y) / 2)) click 1
-for _ in $(seq 50); do
-    [[ $(under_menu) != "$closed" ]] && break
-    sleep 0.1
-done
-xdotool key Down Down Down Return
+menu_save_as "$X" "$Y" "$top" "$work"
 for _ in $(seq 50); do
     [[ -s $saved ]] && break
     sleep 0.1

@@ -4,51 +4,15 @@
 // writes it reads back as it was.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-#include "toolkit/platform.h"
-#include "toolkit/printer.h"
-#include "toolkit/prompter.h"
-#include "window/form1.h"
+#include "fuzzharness.h"
 
 namespace {
 
-// Says Yes to every question: the old-file question, so both formats are
-// read, and the question before storing texts the file cannot hold as they are.
-class YesPrompter : public Prompter {
-public:
-    int messageBox(const QString&, MessageButtons buttons, const QString&) override {
-        return buttons == MessageButtons::Ok ? kAnswerOk : kAnswerYes;
-    }
-    QString inputBox(const QString&, const QString& defaultText, const QString&) override {
-        return defaultText;
-    }
-    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
-};
-
-class NoPrinter : public Printer {
-public:
-    PrintOutcome print(QWidget&) override { return {false, QStringLiteral("no printer")}; }
-};
-
-struct Harness {
-    Harness() : platform(folder.path(), QString()), form(prompter, printer, platform) {
-        form.show();
-    }
-    QTemporaryDir folder;
-    YesPrompter prompter;
-    NoPrinter printer;
-    Platform platform;
-    Form1 form;
-};
-
-// Never destroyed: libFuzzer ends the process with exit(), after which Qt's
-// own globals are gone, and a window torn down then would use them.
-QApplication* application = nullptr;
-Harness* harness = nullptr;
+FuzzHarness* harness = nullptr;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -77,10 +41,7 @@ std::optional<QByteArray> save(Form1& form) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.*=false");
-    application = new QApplication(*argc, *argv);
-    harness = new Harness();
+    harness = &FuzzHarness::start(argc, argv);
     return 0;
 }
 
