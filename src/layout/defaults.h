@@ -9,3 +9,5 @@ inline constexpr int kObjectCount = 12;
 inline constexpr double kDefaultObjectWidth = 615;
 inline constexpr double kDefaultObjectHeight = 375;
 inline constexpr int kObjectsPerRow = 6;
+// The name every object starts with.
+inline constexpr char kDefaultObjectName[] = "Object";

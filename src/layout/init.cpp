@@ -33,7 +33,7 @@ void Form1::init() {
         const int row = i / kObjectsPerRow;
         Picture1[i]->twips().setTop(row * kDefaultObjectHeight);
         Picture1[i]->twips().setLeft(clientWidth() - (column + 1) * kDefaultObjectWidth);
-        Text1[i]->setText(QStringLiteral("Object"));
+        Text1[i]->setText(QLatin1String(kDefaultObjectName));
         Text2[i]->setText(QString::number(kDefaultObjectWidth));
         Text3[i]->setText(QString::number(kDefaultObjectHeight));
         Picture1[i]->setBackgroundColour(InitialPalette[i]);

@@ -171,6 +171,57 @@ QString pictureFileField() {
     return QStringLiteral("背景画像のファイル名");
 }
 
+QString roomNameField() {
+    return QStringLiteral("部屋の名前");
+}
+
+// A floor plan's second size is the room's depth, not its height.
+QString roomDepthField() {
+    return QStringLiteral("部屋の奥行き");
+}
+
+QString factorField() {
+    return QStringLiteral("倍率");
+}
+
+QString multiplyOption() {
+    return QStringLiteral("倍率を掛ける（*）");
+}
+
+QString divideOption() {
+    return QStringLiteral("倍率で割る（/）");
+}
+
+QString runButton() {
+    return QStringLiteral("実行（Run）");
+}
+
+QString runButtonDescription() {
+    return QStringLiteral(
+        "部屋と、表示にチェックのあるオブジェクトの大きさに倍率を掛けるか、倍率で割ります");
+}
+
+QString objectTitle(int object, const QString& name, bool named) {
+    const QString number = QStringLiteral("オブジェクト%1").arg(object + 1);
+    return named ? number + u'「' + name + u'」' : number;
+}
+
+QString objectWidthName(const QString& objectTitle) {
+    return objectTitle + QStringLiteral("の幅");
+}
+
+QString objectDepthName(const QString& objectTitle) {
+    return objectTitle + QStringLiteral("の奥行き");
+}
+
+QString objectVisibilityName(const QString& objectTitle) {
+    return objectTitle + QStringLiteral("を表示");
+}
+
+QString objectPanelName(const QString& objectTitle, const QString& width, const QString& depth) {
+    return objectTitle + QStringLiteral("、幅 ") + width + QStringLiteral("、奥行き ") + depth;
+}
+
 QString sizeCopyQuestion(int from, const QString& fromWidth, const QString& fromHeight, int to,
                          const QString& toWidth, const QString& toHeight) {
     return QString::number(from + 1) + u'(' + fromWidth + u',' + fromHeight +

@@ -6,9 +6,9 @@
 #include "layoutfile/savefailure.h"
 
 // Every text the program shows in a message box, an input box or a window
-// title, in one place so that they can be read against one another. Line
-// breaks are CR LF. (What it prints on the command line and the accessible
-// names of its controls are kept with the code that uses them.)
+// title, and the names a screen reader gives its controls, in one place so
+// that they can be read against one another. Line breaks are CR LF. (What it
+// prints on the command line is kept with the code that prints it.)
 
 // The program's name: the window's title and the title of message boxes
 // that have none of their own.
@@ -43,6 +43,21 @@ QString objectNameField(int object);
 QString objectWidthField(int object);
 QString objectHeightField(int object);
 QString pictureFileField();
+
+// What a screen reader says the controls are. `objectTitle` is the object's
+// number, with its name once it has one of its own; `object` counts from 0.
+QString roomNameField();
+QString roomDepthField();
+QString factorField();
+QString multiplyOption();
+QString divideOption();
+QString runButton();
+QString runButtonDescription();
+QString objectTitle(int object, const QString& name, bool named);
+QString objectWidthName(const QString& objectTitle);
+QString objectDepthName(const QString& objectTitle);
+QString objectVisibilityName(const QString& objectTitle);
+QString objectPanelName(const QString& objectTitle, const QString& width, const QString& depth);
 
 // Edits and view commands; objects count from 0.
 QString sizeCopyQuestion(int from, const QString& fromWidth, const QString& fromHeight, int to,

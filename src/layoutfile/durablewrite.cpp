@@ -161,15 +161,24 @@ bool syncFolder(FileCalls& calls, const QByteArray& folder) {
     return synced;
 }
 
-// A second name for the old file, so that it can be put back; empty when the
-// file system has no hard links (the save then goes on without one).
-QByteArray keepOldFile(FileCalls& calls, const Target& target) {
+// The first free temporary name in `folder` that `make` succeeds with;
+// empty, with errno set, when it fails for any reason but a name taken.
+template <typename Make>
+QByteArray atFreshName(const QByteArray& folder, Make make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = temporaryName(target.folder);
-        if (calls.link(target.path.constData(), name.constData()) == 0) return name;
+        QByteArray name = temporaryName(folder);
+        if (make(name)) return name;
         if (errno != EEXIST) return {};
     }
     return {};
+}
+
+// A second name for the old file, so that it can be put back; empty when the
+// file system has no hard links (the save then goes on without one).
+QByteArray keepOldFile(FileCalls& calls, const Target& target) {
+    return atFreshName(target.folder, [&](const QByteArray& name) {
+        return calls.link(target.path.constData(), name.constData()) == 0;
+    });
 }
 
 class Save {
@@ -212,18 +221,14 @@ public:
 
 private:
     bool createTemporary() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = temporaryName(target_.folder);
+        temporary_ = atFreshName(target_.folder, [this](const QByteArray& name) {
             fd_ = calls_.open(name.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd_ >= 0) {
-                temporary_ = name;
-                temporaryLock_ = lockFile(name);
-                return true;
-            }
-            if (errno != EEXIST) return false;
-        }
-        return false;
+            return fd_ >= 0;
+        });
+        if (temporary_.isEmpty()) return false;
+        temporaryLock_ = lockFile(temporary_);
+        return true;
     }
 
     // After a folder sync failed, the rename may not last: the old file goes

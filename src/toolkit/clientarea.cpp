@@ -1,7 +1,5 @@
 #include "toolkit/clientarea.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -85,13 +83,8 @@ void ClientArea::setBackgroundColour(ColourValue colour) {
 
 bool ClientArea::loadPicture(const QString& fileName) {
     // Only regular files: a device or a pipe could block or never end.
-    const int fd = openRegularFile(fileName);
-    if (fd < 0) return false;
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
+    if (!openRegularFile(fileName, file)) return false;
     // The suffix is a hint for the formats that cannot be told by content;
     // the others are recognised whatever the file is called.
     QImageReader reader(&file, QFileInfo(fileName).suffix().toLower().toLatin1());

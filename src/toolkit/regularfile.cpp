@@ -4,9 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <cerrno>
-
 int openRegularFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty()) return -1;
@@ -26,27 +23,18 @@ int openRegularFile(const QString& path) {
     return fd;
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit) {
+bool openRegularFile(const QString& path, QFile& file) {
     const int fd = openRegularFile(path);
-    if (fd < 0) return std::nullopt;
-    QByteArray bytes;
-    constexpr qint64 kChunk = 64 * 1024;
-    while (bytes.size() < limit) {
-        const qint64 want = std::min(kChunk, limit - bytes.size());
-        const qsizetype start = bytes.size();
-        bytes.resize(start + want);
-        const ssize_t got = ::read(fd, bytes.data() + start, static_cast<size_t>(want));
-        if (got < 0 && errno == EINTR) {
-            bytes.resize(start);
-            continue;
-        }
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.resize(start + got);
-        if (got == 0) break;
-    }
+    if (fd < 0) return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
     ::close(fd);
+    return false;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit) {
+    QFile file;
+    if (!openRegularFile(path, file)) return std::nullopt;
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,10 @@
 // A descriptor open for reading on `path`, or -1 when it cannot be opened
 // or is not a regular file. The caller closes it.
 int openRegularFile(const QString& path);
+
+// The same, as `file` opened for reading on that descriptor (which it then
+// owns); false, with `file` closed, when there is none.
+bool openRegularFile(const QString& path, QFile& file);
 
 // At most `limit` bytes from the start of the regular file `path`; nothing
 // when it cannot be opened, is not a regular file, or a read fails.

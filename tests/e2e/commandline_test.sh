@@ -7,11 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-# Layouts are saved next to the program, so it runs from a folder of its own.
-cp "$1" "$work/kovelta"
+own_program_folder "$1"
 wmclose=$2
 version=$(sed -n 's/^project(kovelta VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 [[ -n $version ]] || fail "no version in CMakeLists.txt"

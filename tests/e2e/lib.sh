@@ -73,3 +73,14 @@ menu_save_as() {
     done
     xdotool key Down Down Down Return
 }
+
+# own_program_folder KOVELTA: makes $work, a temporary folder holding a copy
+# of the program (which saves next to itself), and sets $pid empty; when the
+# script ends, the process in $pid, once set, is killed and $work removed.
+own_program_folder() {
+    work=$(mktemp -d)
+    pid=""
+    # A process that has ended already cannot be killed: that is no failure.
+    trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+    cp "$1" "$work/kovelta"
+}

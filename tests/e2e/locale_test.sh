@@ -8,10 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$1" "$work/kovelta"
+own_program_folder "$1"
 wmclose=$2
 
 # The machines carry only the C locales: build the German one for this run.

@@ -6,10 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-# Layouts are saved next to the program, so it runs from a folder of its own.
-cp "$1" "$work/kovelta"
+own_program_folder "$1"
 wmclose=$2
 
 # Room 居間 with object 3 moved to (3000, 1500), object 1 an ellipse named

@@ -3,6 +3,8 @@
 // A real window under the offscreen platform for the fuzzers that load
 // layout files, the way Load does. Header-only: each fuzzer is one binary.
 #include <QApplication>
+#include <QByteArrayView>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "toolkit/platform.h"
@@ -38,6 +40,20 @@ struct FuzzHarness {
     NoPrinter printer;
     Platform platform;
     Form1 form;
+
+    // Writes `bytes` as the file `name` in the folder and loads it as Load
+    // does: reset, then read.
+    void load(const QString& name, QByteArrayView bytes) {
+        const QString path = folder.filePath(name);
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(bytes.data(), bytes.size()) != bytes.size())
+                __builtin_trap();
+        }
+        form.init();
+        form.loadfile(path);
+    }
 
     // Never destroyed: libFuzzer ends the process with exit(), after which
     // Qt's own globals are gone, and a window torn down then would use them.

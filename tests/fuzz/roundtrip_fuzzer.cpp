@@ -46,27 +46,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString input = harness->folder.filePath(QStringLiteral("input.layout"));
-    {
-        QFile file(input);
-        if (!file.open(QIODevice::WriteOnly)) __builtin_trap();
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
     Form1& form = harness->form;
-    form.init();
-    form.loadfile(input);
+    harness->load(
+        QStringLiteral("input.layout"),
+        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     form.changed = true;
     const std::optional<QByteArray> first = save(form);
     if (!first) return 0;
 
-    const QString saved = harness->folder.filePath(QStringLiteral("saved.layout"));
-    {
-        QFile file(saved);
-        if (!file.open(QIODevice::WriteOnly)) __builtin_trap();
-        file.write(*first);
-    }
-    form.init();
-    form.loadfile(saved);
+    harness->load(QStringLiteral("saved.layout"), *first);
     form.changed = true;
     const std::optional<QByteArray> second = save(form);
     if (!second || withoutWindowSize(*first) != withoutWindowSize(*second)) {
