@@ -1,59 +1,78 @@
-# Thin wrapper around CMake. Every target first installs what is missing.
+# Thin wrapper around CMake. Every target first installs what is missing, and
+# runs CMake's configure step each time, so that CMAKE_ARGS given now reach an
+# existing build folder too (when nothing changed, nothing is rebuilt).
 BUILD      ?= build
 SANITIZE   ?= build-sanitize
 BENCH      ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all run test sanitize bench screenshot clean deps build build-program package
+.PHONY: all run test sanitize bench screenshot clean deps deps-run deps-package \
+        build build-program package
 
 all: build
 
+# What running the program needs (scripts/install-deps run), what the Debian
+# package needs, and everything the tests need as well.
+deps-run:
+	@scripts/install-deps run
+
+deps-package:
+	@scripts/install-deps package
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
-
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	cmake -S . -B $(BUILD) -DKOVELTA_TESTS=ON -DKOVELTA_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program and the library it links: the tests, benchmarks and
+# Only the program and the libraries it links: the tests, benchmarks and
 # fuzzers are built by make test, make bench and make sanitize.
-build-program: deps $(BUILD)/CMakeCache.txt
+build-program: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kovelta
 
+# The program saves its layouts beside itself, in program/$(BUILD)/.
 run: build-program
-	./program/kovelta
+	"$$(scripts/program-path $(BUILD))"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# in a build folder of their own with the program placed beside it.
+# in a build folder of their own (with its own program folder).
 sanitize: deps
-	cmake -S . -B $(SANITIZE) -DKOVELTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKOVELTA_BENCH=OFF \
-	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(SANITIZE)/program $(CMAKE_ARGS)
+	cmake -S . -B $(SANITIZE) -DKOVELTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKOVELTA_TESTS=ON \
+	      -DKOVELTA_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks in Release, in a build folder of their own with its own program
 # folder, then bench/run measures and writes bench/results.md.
 bench: deps
-	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DKOVELTA_TESTS=OFF \
-	      -DKOVELTA_PROGRAM_DIR=$(CURDIR)/$(BENCH)/program
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DKOVELTA_TESTS=OFF -DKOVELTA_BENCH=ON \
+	      $(CMAKE_ARGS)
 	cmake --build $(BENCH) -j $(JOBS)
 	bench/run $(BENCH)
 
 # A PNG of the real window under Xvfb, for the README.
 screenshot: build
-	scripts/screenshot docs/screenshot.png
+	KOVELTA="$$(scripts/program-path $(BUILD))" scripts/screenshot docs/screenshot.png
 
 # The Debian package, dist/kovelta_VERSION_ARCH.deb (scripts/make-package).
-package: deps
+package: deps-package
 	JOBS=$(JOBS) scripts/make-package dist
 
-# Removes the build folders and the built program, never saved layouts.
+# Removes the build folders and the programs they built, never saved layouts:
+# each program folder keeps whatever else is in it. (program/kovelta is where
+# every build tree put its program before each had a folder of its own.)
 clean:
+	@for tree in $(BUILD) $(SANITIZE) $(BENCH); do \
+	    if [ -f "$$tree/CMakeCache.txt" ]; then \
+	        program=$$(scripts/program-path "$$tree") && rm -f "$$program" && \
+	        rmdir --ignore-fail-on-non-empty "$$(dirname "$$program")" 2>/dev/null; \
+	    fi; \
+	done; true
 	rm -rf $(BUILD) $(SANITIZE) $(BENCH) dist
 	rm -f program/kovelta

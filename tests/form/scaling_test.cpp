@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "builtlocale.h"
 #include "formfixture.h"
 
 namespace {
@@ -69,6 +70,57 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"Overflow", "1e10", false, "1e300", "-1e300", "1e10", "1e300", "-1e300", true},
         ScaleCase{"DivideByTiny", "1e-320", true, "615", "0", "1e-320", "615", "0", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under German settings "," is the decimal mark and "." groups digits. Run
+// asks whether the factor is a number as those settings write numbers, and
+// then reads it with "." as its decimal mark whatever the settings: "1.5" is
+// no number there and becomes 1, while "1.500" is one and scales by 1.5.
+struct GermanCase {
+    const char* factor;
+    const char* factorAfter;
+    const char* widthAfter;  // of object 0 and the room, from 615 by 375
+    const char* heightAfter;
+};
+
+class ScaleUnderGermanSettings : public FormTest, public ::testing::WithParamInterface<GermanCase> {
+protected:
+    // The C library's locale, built for the test, and the variable Qt takes
+    // the system's number settings from.
+    void SetUp() override {
+        previous_ = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        FormTest::TearDown();
+        qputenv("LC_ALL", previous_);
+    }
+    BuiltLocale locale_{QStringLiteral("de_DE.UTF-8")};
+    QByteArray previous_;
+};
+
+TEST_P(ScaleUnderGermanSettings, RunJudgesTheFactorAsTheSettingsWriteNumbers) {
+    ASSERT_TRUE(locale_.problem().isEmpty()) << qPrintable(locale_.problem());
+    const GermanCase& c = GetParam();
+    for (TextField* field : {form->Text2[0], form->Text4}) field->setText(QStringLiteral("615"));
+    for (TextField* field : {form->Text3[0], form->Text5}) field->setText(QStringLiteral("375"));
+    form->Text6->setText(QString::fromLatin1(c.factor));
+    form->Option1->setChecked(true);
+
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(form->Text6->text().toStdString(), c.factorAfter);
+    for (TextField* field : {form->Text2[0], form->Text4})
+        EXPECT_EQ(field->text().toStdString(), c.widthAfter) << field->objectName().toStdString();
+    for (TextField* field : {form->Text3[0], form->Text5})
+        EXPECT_EQ(field->text().toStdString(), c.heightAfter) << field->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleUnderGermanSettings,
+                         ::testing::Values(GermanCase{"1.5", "1", "615", "375"},
+                                           GermanCase{"1.500", "1.500", "922", "562"},
+                                           GermanCase{"1,5", "1,5", "615", "375"},
+                                           GermanCase{"2", "2", "1230", "750"}));
 
 using Scaling = FormTest;
 

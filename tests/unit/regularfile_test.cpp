@@ -52,4 +52,18 @@ TEST(RegularFile, ReadsUpToTheLimit) {
     EXPECT_EQ(readRegularFile(folder.filePath(QStringLiteral("link.txt")), 10), bytes.left(10));
 }
 
+// A regular file that opens but whose read fails gives nothing, not an
+// empty file: the program's own memory, read at address 0, which is never
+// mapped, fails with EIO.
+TEST(RegularFile, GivesNothingWhenTheReadFails) {
+    const QString memory = QStringLiteral("/proc/self/mem");
+    struct stat status {};
+    ASSERT_EQ(::stat("/proc/self/mem", &status), 0);
+    ASSERT_TRUE(S_ISREG(status.st_mode));
+    const int fd = openRegularFile(memory);
+    ASSERT_GE(fd, 0) << "a regular file that opens";
+    ::close(fd);
+    EXPECT_FALSE(readRegularFile(memory, 1024));
+}
+
 }  // namespace

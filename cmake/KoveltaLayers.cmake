@@ -1,0 +1,38 @@
+# Each library sees only its own headers and those of the libraries it links,
+# so that the compiler rejects a layer reaching up: a rules file cannot
+# include a toolkit header, nor a toolkit file a core one.
+#
+# kovelta_layer_headers(TARGET HEADER...) links each of TARGET's headers
+# (paths under src/, "layout/numbers.h") into an include root of its own,
+# include/TARGET/ in the build tree, and gives TARGET that root instead of
+# src/. A quoted include is also looked up beside the file that includes it,
+# where a rules file may sit next to a core header (src/layout/ holds both),
+# so every build also checks that no quoted include in TARGET's files is
+# found there (KoveltaIncludeCheck.cmake): includes always name the folder.
+function(kovelta_layer_headers target)
+  set(root "${CMAKE_CURRENT_BINARY_DIR}/include/${target}")
+  file(REMOVE_RECURSE "${root}")
+  foreach(header ${ARGN})
+    get_filename_component(folder "${header}" DIRECTORY)
+    file(MAKE_DIRECTORY "${root}/${folder}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${header}" "${root}/${header}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC "${root}")
+
+  get_target_property(sources ${target} SOURCES)
+  set(files)
+  foreach(file ${sources} ${ARGN})
+    list(APPEND files "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt")
+  string(REPLACE ";" "\n" lines "${files}")
+  file(CONFIGURE OUTPUT "${list_file}" CONTENT "${lines}\n")
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp")
+  set(check "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/KoveltaIncludeCheck.cmake")
+  add_custom_command(OUTPUT "${stamp}"
+                     COMMAND ${CMAKE_COMMAND} -DLIST_FILE=${list_file} -DSTAMP=${stamp} -P ${check}
+                     DEPENDS ${files} "${list_file}" "${check}"
+                     COMMENT "Checking the includes of ${target}")
+  add_custom_target(${target}_includes DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_includes)
+endfunction()
