@@ -33,11 +33,13 @@ void placeDragged(Form1& form, double left, double top) {
 // border, hence the border's width: a bordered box moves exactly as the
 // pointer did.
 void Form1::Form_DragDrop(Panel*, double X, double Y) {
+    LayoutStep step(*this);
     placeDragged(*this, X - grabx - Panel::kBorderTwips, Y - graby - Panel::kBorderTwips);
     changed = true;
 }
 
 void Form1::Picture1_DragDrop(int Index, Panel*, double X, double Y) {
+    LayoutStep step(*this);
     placeDragged(*this, Picture1[Index]->twips().left() + X - grabx,
                  Picture1[Index]->twips().top() + Y - graby);
     Picture1[dragind]->bringToFront();
