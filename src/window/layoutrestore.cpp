@@ -3,6 +3,12 @@
 
 namespace {
 
+// A text set only where it differs, as setting the same text would run
+// nothing anyway; the caret of a field that keeps its text stays where it is.
+void restoreText(TextField* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+
 // The view marks go through their menu handlers, which keep the data panel,
 // the walls and the captions in step with the marks.
 void restoreViewMarks(Form1& form, const LayoutSnapshot& now, const LayoutSnapshot& to) {
@@ -28,9 +34,9 @@ void restoreWindow(Form1& form, const LayoutSnapshot& now, const LayoutSnapshot&
 void restoreRoom(Form1& form, const LayoutSnapshot& now, const LayoutSnapshot& to) {
     form.roomx = to.roomx;
     form.roomy = to.roomy;
-    form.Text7->setText(to.roomName);
-    form.Text4->setText(to.roomWidth);
-    form.Text5->setText(to.roomHeight);
+    restoreText(form.Text7, to.roomName);
+    restoreText(form.Text4, to.roomWidth);
+    restoreText(form.Text5, to.roomHeight);
     // A corner moved back with the sizes unchanged still needs its walls.
     if (now.roomx != to.roomx || now.roomy != to.roomy) {
         form.Text4_Change();
@@ -38,20 +44,26 @@ void restoreRoom(Form1& form, const LayoutSnapshot& now, const LayoutSnapshot& t
     }
 }
 
+// The panel's own appearance (a new background erases its drawing), before
+// the size handlers redraw it.
+void restoreAppearance(Panel& panel, const ObjectSnapshot& now, const ObjectSnapshot& to) {
+    panel.setTag(to.marker);
+    panel.setFillColour(to.fill);
+    panel.setFillStyle(to.fillStyle);
+    if (now.border != to.border) panel.setBorderStyle(to.border);
+    if (now.background != to.background) panel.setBackgroundColour(to.background);
+}
+
 // The appearance first, so that the size handlers redraw the right shape;
 // then the panel's own geometry, which a size text that is no number does
 // not give back by itself.
-void restoreObject(Form1& form, int i, const ObjectSnapshot& to) {
+void restoreObject(Form1& form, int i, const ObjectSnapshot& now, const ObjectSnapshot& to) {
     Panel& panel = *form.Picture1[i];
-    form.Text1[i]->setText(to.name);
+    restoreText(form.Text1[i], to.name);
     form.Text1[i]->setBackgroundColour(to.colour);
-    panel.setTag(to.marker);
-    panel.setBorderStyle(to.border);
-    panel.setFillColour(to.fill);
-    panel.setFillStyle(to.fillStyle);
-    panel.setBackgroundColour(to.background);
-    form.Text2[i]->setText(to.width);
-    form.Text3[i]->setText(to.height);
+    restoreAppearance(panel, now, to);
+    restoreText(form.Text2[i], to.width);
+    restoreText(form.Text3[i], to.height);
     panel.twips().setGeometry(to.left, to.top, to.panelWidth, to.panelHeight);
     form.Check1[i]->setValue(to.visibility);
     form.ObjRefresh(i);
@@ -72,7 +84,7 @@ void restoreLayout(Form1& form, const LayoutSnapshot& to) {
         now.roomHeight != to.roomHeight || now.roomx != to.roomx || now.roomy != to.roomy)
         restoreRoom(form, now, to);
     for (int i = 0; i < kObjectCount; ++i)
-        if (now.objects[i] != to.objects[i]) restoreObject(form, i, to.objects[i]);
+        if (now.objects[i] != to.objects[i]) restoreObject(form, i, now.objects[i], to.objects[i]);
     // Raised from back to front, each comes in front of those before it.
     if (now.stacking != to.stacking)
         for (int id : to.stacking) stackedWidget(form, id)->raise();
