@@ -17,8 +17,9 @@ void Form1::Picture1_DragOver(int, Panel*, double, double, int) {
 namespace {
 
 // Moves the dragged object's panel to (left, top), snapped down to the grid
-// when Snap is on, and redraws it.
+// when Snap is on, and redraws it: one undo step, whoever places it.
 void placeDragged(Form1& form, double left, double top) {
+    LayoutStep step(form);
     if (form.m_snap->checkMark()) {
         left = SnapDown(left, form.gridrange);
         top = SnapDown(top, form.gridrange);

@@ -101,7 +101,14 @@ void UndoHistory::apply(const std::shared_ptr<const LayoutSnapshot>& to) {
     current_ = now == *to ? to : std::make_shared<const LayoutSnapshot>(std::move(now));
 }
 
+// While a panel is dragged the layout stays as it is: the drop is still to
+// come, and would land on a layout the user no longer sees.
+bool UndoHistory::dragging() const {
+    return form_.clientArea().draggedPanel() != nullptr;
+}
+
 void UndoHistory::undo() {
+    if (dragging()) return;
     // A change that no action recorded yet is a step of its own, undone first.
     record();
     if (!stack_.canUndo()) return;
@@ -110,6 +117,7 @@ void UndoHistory::undo() {
 }
 
 void UndoHistory::redo() {
+    if (dragging()) return;
     record();
     if (!stack_.canRedo()) return;
     stack_.redo();

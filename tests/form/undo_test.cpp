@@ -384,6 +384,22 @@ TEST_F(Sequence, AClickThatLeavesAPanelWhereItWasIsNoStep) {
     EXPECT_EQ(steps(), 0);
 }
 
+TEST_F(Sequence, TheKeysWaitWhileAPanelIsDragged) {
+    form->m_capt->trigger();
+    Panel* panel = form->Picture1[0];
+    const QPointF start = pixels(60, 60);
+    send(panel, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    send(panel, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const QPointF end = pixels(900, 500) - panel->pos();
+    send(panel, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    undo();
+    EXPECT_TRUE(form->m_capt->checkMark()) << "nothing undone during the drag";
+    send(panel, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    processEvents();
+    EXPECT_DOUBLE_EQ(panel->twips().left(), 900 - 60);
+    EXPECT_EQ(steps(), 2);
+}
+
 TEST_F(Sequence, KeepsTheLastThousandSteps) {
     for (int i = 0; i < 1005; ++i) form->m_outline->trigger();
     EXPECT_EQ(steps(), 1000);
