@@ -1,9 +1,5 @@
 #include "window/undohistory.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QShortcut>
-
 #include "window/form1.h"
 
 namespace {
@@ -102,13 +98,14 @@ void UndoHistory::apply(const std::shared_ptr<const LayoutSnapshot>& to) {
 }
 
 // While a panel is dragged the layout stays as it is: the drop is still to
-// come, and would land on a layout the user no longer sees.
-bool UndoHistory::dragging() const {
-    return form_.clientArea().draggedPanel() != nullptr;
+// come, and would land on a layout the user no longer sees. Nor does an
+// action waiting on a question have its layout changed under it.
+bool UndoHistory::busy() const {
+    return depth_ > 0 || form_.clientArea().draggedPanel() != nullptr;
 }
 
 void UndoHistory::undo() {
-    if (dragging()) return;
+    if (busy()) return;
     // A change that no action recorded yet is a step of its own, undone first.
     record();
     if (!stack_.canUndo()) return;
@@ -117,7 +114,7 @@ void UndoHistory::undo() {
 }
 
 void UndoHistory::redo() {
-    if (dragging()) return;
+    if (busy()) return;
     record();
     if (!stack_.canRedo()) return;
     stack_.redo();

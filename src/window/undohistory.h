@@ -61,7 +61,7 @@ private:
     void apply(const std::shared_ptr<const LayoutSnapshot>& to);
     void recordTyping(const QObject* field);
     void afterUndoOrRedo();
-    bool dragging() const;
+    bool busy() const;
 
     Form1& form_;
     QUndoStack stack_;
