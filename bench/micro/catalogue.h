@@ -13,6 +13,7 @@ enum class Table {
     GridGrowth,  // drawgrid as the spacing shrinks
     DragGrowth,  // one drag step repeated, time and memory per step
     MoveGrowth,  // one drag of many pointer moves, time and memory per move
+    UndoGrowth,  // the undo history over many steps, memory per step
 };
 
 // Counters every growth benchmark reports, per step.

@@ -136,5 +136,8 @@ std::string markdownReport(const SummaryReporter& reporter) {
                 "Drags of N pointer moves each, as many drags as make 10,000 moves: the time per "
                 "move (the moves alone, not the press and the drop), and the memory gained over "
                 "all the drags, per move.");
+    growthTable(md, reporter, Table::UndoGrowth, "Growth: the undo history", "step",
+                "10,000 drag steps on one window, each an undo step, of which the history keeps "
+                "the last 1,000: the memory gained over the run, per drag and per step kept.");
     return md.str();
 }

@@ -30,6 +30,7 @@ void Form1::Text3_Change(int Index) {
 // Unchecking hides the object and its row of fields; checked and greyed both
 // show them. The check box itself stays, so the object can be shown again.
 void Form1::Check1_Click(int Index) {
+    LayoutStep step(*this);
     const bool shown = Check1[Index]->value() != 0;
     Picture1[Index]->setVisible(shown);
     Text1[Index]->setVisible(shown);
@@ -42,6 +43,7 @@ void Form1::Check1_Click(int Index) {
 // between box and ellipse. Any press that gets here redraws the panel.
 void Form1::Picture1_MouseDown(int Index, int Button, int Shift, [[maybe_unused]] double X,
                                [[maybe_unused]] double Y) {
+    LayoutStep step(*this);
     Panel* panel = Picture1[Index];
     if (Button == kSecondaryButton && Shift == 0) {
         // Each assignment resizes the panel through its change handler.
@@ -74,6 +76,7 @@ void Form1::Picture1_MouseDown(int Index, int Button, int Shift, [[maybe_unused]
 void Form1::Text1_KeyDown(int Index, int KeyCode, int Shift) {
     constexpr int kKeyV = 86;
     if (KeyCode != kKeyV || Shift != (kCtrlMask | kAltMask)) return;
+    LayoutStep step(*this);
     for (int i = 0; i < kObjectCount; ++i) {
         if (i == Index || Text1[i]->text() != Text1[Index]->text()) continue;
         const QString question = sizeCopyQuestion(i, Text2[i]->text(), Text3[i]->text(), Index,
@@ -100,6 +103,7 @@ void scaleField(TextField* field, double factor) {
 // and of every checked object; greyed and unchecked objects keep theirs, and
 // nothing moves.
 void Form1::Command1_Click() {
+    LayoutStep step(*this);
     const auto valid = strictNumber(Text6->text());
     if (!valid || *valid <= 0) Text6->setText(QStringLiteral("1"));
 

@@ -60,5 +60,6 @@ void Form1::Form_Load() {
 }
 
 void Form1::m_new_Click() {
+    FreshHistory fresh(*this);
     init();
 }

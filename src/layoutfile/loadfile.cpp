@@ -159,6 +159,7 @@ void Form1::loadfile(const QString& loadfilename) {
 void Form1::m_load_Click() {
     const std::optional<QString> chosen = CD1.openFrom(apppath + QStringLiteral("*.txt"));
     if (!chosen) return;
+    FreshHistory fresh(*this);
     init();
     loadfile(*chosen);
 }

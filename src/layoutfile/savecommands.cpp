@@ -59,6 +59,7 @@ bool Form1::saveRoomFile() {
         prompter().messageBox(saveFailedMessage(fileName, apppath, *failure), MessageButtons::Ok);
         return false;
     }
+    history.markSaved();
     return true;
 }
 

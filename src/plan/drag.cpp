@@ -17,8 +17,9 @@ void Form1::Picture1_DragOver(int, Panel*, double, double, int) {
 namespace {
 
 // Moves the dragged object's panel to (left, top), snapped down to the grid
-// when Snap is on, and redraws it.
+// when Snap is on, and redraws it: one undo step, whoever places it.
 void placeDragged(Form1& form, double left, double top) {
+    LayoutStep step(form);
     if (form.m_snap->checkMark()) {
         left = SnapDown(left, form.gridrange);
         top = SnapDown(top, form.gridrange);
@@ -33,11 +34,13 @@ void placeDragged(Form1& form, double left, double top) {
 // border, hence the border's width: a bordered box moves exactly as the
 // pointer did.
 void Form1::Form_DragDrop(Panel*, double X, double Y) {
+    LayoutStep step(*this);
     placeDragged(*this, X - grabx - Panel::kBorderTwips, Y - graby - Panel::kBorderTwips);
     changed = true;
 }
 
 void Form1::Picture1_DragDrop(int Index, Panel*, double X, double Y) {
+    LayoutStep step(*this);
     placeDragged(*this, Picture1[Index]->twips().left() + X - grabx,
                  Picture1[Index]->twips().top() + Y - graby);
     Picture1[dragind]->bringToFront();

@@ -16,6 +16,7 @@ double snapCorner(double v, double g) {
 // Shift alone and a press on the background place the room's top-left corner.
 void Form1::Form_MouseDown(int, int Shift, double X, double Y) {
     if (Shift != kShiftMask) return;
+    LayoutStep step(*this);
     roomx = X;
     roomy = Y;
     if (m_snap->checkMark()) {

@@ -89,14 +89,22 @@ bool ClientArea::loadPicture(const QString& fileName) {
     // the others are recognised whatever the file is called.
     QImageReader reader(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull()) return false;
+    setPicture(image);
+    return true;
+}
+
+void ClientArea::setPicture(const QImage& picture) {
+    if (picture.isNull()) {
+        clearPicture();
+        return;
+    }
     // The lines must now lie over the picture, so they go back to a layer
     // of their own.
     if (drawingIsOpaque()) separateDrawing();
-    picture_ = std::move(image);
+    picture_ = picture;
     update();
-    return true;
 }
 
 void ClientArea::clearPicture() {

@@ -44,6 +44,9 @@ public:
     bool loadPicture(const QString& fileName);
     void clearPicture();
     bool hasPicture() const { return !picture_.isNull(); }
+    // The picture shown, and one shown again as it was (a null one clears it).
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture);
 
     // Retained drawing: one-pixel lines in the drawing colour. Kept as pixels,
     // allocated only once something is drawn, and grown with the area. With

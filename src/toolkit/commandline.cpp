@@ -19,6 +19,9 @@ const char kUsage[] =
     "  --version  print the version and exit\n"
     "(each only when given alone and no file of that name exists)\n"
     "\n"
+    "In the window, Ctrl+Z undoes the last change to the layout, and\n"
+    "Ctrl+Shift+Z or Ctrl+Y redoes it.\n"
+    "\n"
     "Layouts are saved in the program's folder when you can write to it,\n"
     "otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).\n";
 

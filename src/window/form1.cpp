@@ -17,7 +17,9 @@ Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     setClientSize(8055, 5385);
     connectEvents();
     nameControlsForScreenReaders(*this);
+    history.watch(*this);
     Form_Load();
+    history.restart();
 }
 
 // The plan: twelve panels and the data panel, stacked front to back as

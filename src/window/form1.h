@@ -20,6 +20,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/textfield.h"
 #include "toolkit/window.h"
+#include "window/undohistory.h"
 
 class Platform;
 class Printer;
@@ -64,6 +65,10 @@ public:
     double roomx = 0, roomy = 0;
     QString picpath;
     double gridrange = 0;
+
+    // The layout's undo history: every user action that changes the layout
+    // is one step (undohistory.h).
+    UndoHistory history{*this};
 
     // Layout document and start-up (src/layout).
     void init();

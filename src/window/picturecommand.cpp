@@ -5,6 +5,7 @@
 // Used Picture: turns the background picture off, or lets the user choose one
 // from the program's folder. Only choosing one changes the layout.
 void Form1::m_pict_Click() {
+    LayoutStep step(*this);
     if (m_pict->checkMark()) {
         m_pict->setCheckMark(false);
         clientArea().clearPicture();

@@ -8,6 +8,7 @@
 // (their name fields') stay, so the file still saves them; only New or Load
 // brings the colours back on screen.
 void Form1::m_printmode_Click() {
+    LayoutStep step(*this);
     if (prompter().messageBox(printModeQuestion(changed), MessageButtons::YesNoCancel,
                               printModeTitle()) != kAnswerYes)
         return;

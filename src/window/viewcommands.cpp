@@ -8,12 +8,14 @@
 // says; Grid and Gridrange change only what is drawn, not the layout.
 
 void Form1::m_datavis_Click() {
+    LayoutStep step(*this);
     m_datavis->setCheckMark(!m_datavis->checkMark());
     Frame1->setVisible(m_datavis->checkMark());
     changed = true;
 }
 
 void Form1::m_capt_Click() {
+    LayoutStep step(*this);
     m_capt->setCheckMark(!m_capt->checkMark());
     // Hidden objects too, so that they show the right captions once shown.
     for (int i = 0; i < kObjectCount; ++i) ObjRefresh(i);
@@ -21,6 +23,7 @@ void Form1::m_capt_Click() {
 }
 
 void Form1::m_outline_Click() {
+    LayoutStep step(*this);
     m_outline->setCheckMark(!m_outline->checkMark());
     for (LineShape* line : {Line1, Line2, Line3, Line4}) line->setVisible(m_outline->checkMark());
     changed = true;

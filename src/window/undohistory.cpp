@@ -1,0 +1,143 @@
+#include "window/undohistory.h"
+
+#include "window/form1.h"
+
+namespace {
+
+// Steps typed into a field merge; other steps never do.
+constexpr int kTypingId = 1;
+
+}  // namespace
+
+// Holds the layout before and after one step. The state after is already on
+// screen when the step is pushed, so the first redo has nothing to do.
+class LayoutCommand : public QUndoCommand {
+public:
+    LayoutCommand(UndoHistory& history, std::shared_ptr<const LayoutSnapshot> before,
+                  std::shared_ptr<const LayoutSnapshot> after, const QObject* typedIn, int session)
+        : history_(history),
+          before_(std::move(before)),
+          after_(std::move(after)),
+          typedIn_(typedIn),
+          session_(session) {}
+
+    int id() const override { return typedIn_ ? kTypingId : -1; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const LayoutCommand*>(other);
+        if (next->typedIn_ != typedIn_ || next->session_ != session_) return false;
+        after_ = next->after_;
+        // Typed back to what it was: the step is dropped.
+        setObsolete(*after_ == *before_);
+        return true;
+    }
+
+    void undo() override { history_.apply(before_); }
+    void redo() override {
+        if (pushed_) history_.apply(after_);
+        pushed_ = true;
+    }
+
+private:
+    UndoHistory& history_;
+    std::shared_ptr<const LayoutSnapshot> before_, after_;
+    const QObject* typedIn_;
+    int session_;
+    bool pushed_ = false;
+};
+
+UndoHistory::UndoHistory(Form1& form) : form_(form) {
+    stack_.setUndoLimit(kStepLimit);
+}
+
+void UndoHistory::restart() {
+    stack_.clear();
+    current_ = std::make_shared<const LayoutSnapshot>(captureLayout(form_));
+    ++typingSession_;
+}
+
+void UndoHistory::markSaved() {
+    record();
+    stack_.setClean();
+}
+
+void UndoHistory::leaveAction() {
+    if (--depth_ == 0) record();
+}
+
+void UndoHistory::leaveActionAfresh() {
+    --depth_;
+    restart();
+}
+
+void UndoHistory::record() {
+    if (depth_ == 0) push(nullptr);
+}
+
+void UndoHistory::recordTyping(const QObject* field) {
+    if (depth_ == 0) push(field);
+}
+
+void UndoHistory::push(const QObject* typedIn) {
+    if (!current_ || applying_) return;
+    auto now = std::make_shared<const LayoutSnapshot>(captureLayout(form_));
+    if (*now == *current_) return;
+    // Anything but typing ends the typing before it.
+    if (!typedIn) ++typingSession_;
+    stack_.push(new LayoutCommand(*this, current_, now, typedIn, typingSession_));
+    current_ = std::move(now);
+}
+
+void UndoHistory::apply(const std::shared_ptr<const LayoutSnapshot>& to) {
+    applying_ = true;
+    restoreLayout(form_, *to);
+    applying_ = false;
+    // Kept shared with the step when the controls took it as it was.
+    auto now = captureLayout(form_);
+    current_ = now == *to ? to : std::make_shared<const LayoutSnapshot>(std::move(now));
+}
+
+// While a panel is dragged the layout stays as it is: the drop is still to
+// come, and would land on a layout the user no longer sees. Nor does an
+// action waiting on a question have its layout changed under it.
+bool UndoHistory::busy() const {
+    return depth_ > 0 || form_.clientArea().draggedPanel() != nullptr;
+}
+
+void UndoHistory::undo() {
+    if (busy()) return;
+    // A change that no action recorded yet is a step of its own, undone first.
+    record();
+    if (!stack_.canUndo()) return;
+    stack_.undo();
+    afterUndoOrRedo();
+}
+
+void UndoHistory::redo() {
+    if (busy()) return;
+    record();
+    if (!stack_.canRedo()) return;
+    stack_.redo();
+    afterUndoOrRedo();
+}
+
+void UndoHistory::afterUndoOrRedo() {
+    form_.changed = !stack_.isClean();
+    ++typingSession_;
+}
+
+LayoutStep::LayoutStep(Form1& form) : history_(form.history) {
+    history_.enterAction();
+}
+
+LayoutStep::~LayoutStep() {
+    history_.leaveAction();
+}
+
+FreshHistory::FreshHistory(Form1& form) : history_(form.history) {
+    history_.enterAction();
+}
+
+FreshHistory::~FreshHistory() {
+    history_.leaveActionAfresh();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+#include <memory>
+
+#include "window/layoutsnapshot.h"
+
+class Form1;
+class QWidget;
+
+// One history of the whole layout. Each step holds the layout as it was
+// before and after one user action; undo and redo put a snapshot back
+// through the controls and handlers (restoreLayout), so nothing needs an
+// inverse of its own and nothing can be forgotten. A step is pushed only when
+// the layout differs from the last recorded state, so an action that changed
+// nothing (a drop where the panel lay) adds none.
+//
+// Typing in one field is one step until the focus leaves it or another kind
+// of step comes between. Back at the state last saved or loaded, `changed` is
+// cleared; any other undo or redo sets it.
+class UndoHistory : public QObject {
+    Q_OBJECT
+public:
+    // The steps kept; the oldest go first. A step that moves one panel costs
+    // about a snapshot's numbers, so the whole history stays in a few MB.
+    static constexpr int kStepLimit = 1000;
+
+    explicit UndoHistory(Form1& form);
+
+    // Forgets every step; the layout as it is now is where undo stops. For
+    // start-up, New and Load.
+    void restart();
+    // The layout as it is now is the one on disk.
+    void markSaved();
+
+    void undo();
+    void redo();
+    const QUndoStack& steps() const { return stack_; }
+
+    // While an action runs, the steps its handlers would record are one.
+    void enterAction() { ++depth_; }
+    void leaveAction();
+    // Ends an action that leaves a layout of its own: the history starts
+    // again from it.
+    void leaveActionAfresh();
+    // Records what the last user action changed, if anything.
+    void record();
+
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, wherever the focus is in the window,
+    // the text fields included (their own text undo gives way); and the
+    // fields' typing, recorded once each edit has run its change handler.
+    void watch(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class LayoutCommand;
+    void push(const QObject* typedIn);
+    void apply(const std::shared_ptr<const LayoutSnapshot>& to);
+    void recordTyping(const QObject* field);
+    void afterUndoOrRedo();
+    bool busy() const;
+
+    Form1& form_;
+    QUndoStack stack_;
+    std::shared_ptr<const LayoutSnapshot> current_;
+    int depth_ = 0;
+    bool applying_ = false;
+    // Edits typed in one field merge while this stays the same.
+    int typingSession_ = 0;
+    const QObject* editedField_ = nullptr;
+};
+
+// Makes the user action it spans one undo step: handlers that call one
+// another record once, when the outermost one ends.
+class LayoutStep {
+public:
+    explicit LayoutStep(Form1& form);
+    ~LayoutStep();
+    LayoutStep(const LayoutStep&) = delete;
+    LayoutStep& operator=(const LayoutStep&) = delete;
+
+private:
+    UndoHistory& history_;
+};
+
+// New and Load: what they do is no step, and the history starts again from
+// the layout they leave.
+class FreshHistory {
+public:
+    explicit FreshHistory(Form1& form);
+    ~FreshHistory();
+    FreshHistory(const FreshHistory&) = delete;
+    FreshHistory& operator=(const FreshHistory&) = delete;
+
+private:
+    UndoHistory& history_;
+};

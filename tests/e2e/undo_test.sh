@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Ctrl+Z and Ctrl+Shift+Z in the real window: a real drag of object 0 undone
+# saves the default layout's file again, and redone saves the moved object.
+# Run on the bare X server and again under openbox, which gives the focus as
+# a desktop's window manager does.
+# Usage: undo_test.sh KOVELTA WMCLOSE
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+in_own_xvfb "$0" "$@"
+own_program_folder "$1"
+wmclose=$2
+wm=""
+trap 'for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+# window_origin WINDOW: prints X=... and Y=..., the window's screen position.
+# (xdotool's geometry counts a window manager's frame offset twice.)
+window_origin() {
+    xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { print "X=" $4 } /Absolute upper-left Y/ { print "Y=" $4 }'
+}
+
+# save_as COPY: Menu > Save as, then the room's file copied to COPY.
+save_as() {
+    rm -f "$work"/Room*.txt
+    menu_save_as "$X" "$Y" "$top" "$work"
+    local saved=""
+    for _ in $(seq 50); do
+        saved=$(ls "$work"/Room*.txt 2>/dev/null || true)
+        [[ -n $saved && -s $saved ]] && break
+        sleep 0.1
+    done
+    [[ -n $saved && -s $saved ]] || fail "$where: Save as wrote no file named after the room"
+    cp "$saved" "$1"
+}
+
+# Object 0 spans x 496..536 and y 0..24 of the client area: grabbed near its
+# middle, it is dropped 200 px left and 150 px down (3000 and 2250 twips).
+# The drag puts the focus into its name field, so the keys after it are
+# pressed inside a text field.
+drag_object_0() {
+    local grab_x=$((X + 516)) grab_y=$((top + 12))
+    xdotool mousemove "$grab_x" "$grab_y"
+    xdotool mousemove "$((grab_x - 1))" "$grab_y"
+    xdotool mousedown 1
+    for step in $(seq 1 10); do
+        xdotool mousemove "$((grab_x - 1 - 20 * step))" "$((grab_y + 15 * step))"
+    done
+    xdotool mouseup 1
+    xdotool mousemove 5 "$((top + 300))"
+}
+
+# undo_and_redo: one run of the program, named $where in what it reports.
+undo_and_redo() {
+    "$work/kovelta" &
+    pid=$!
+    win=$(wait_for_window '^Kovelta$') || fail "$where: no window appeared"
+    eval "$(window_origin "$win")"
+    top=$(client_top "$X" "$Y" "$work/screen.png") || fail "$where: object 0 never appeared"
+
+    save_as "$work/default.txt"
+    drag_object_0
+    xdotool key ctrl+z
+    save_as "$work/undone.txt"
+    cmp -s "$work/default.txt" "$work/undone.txt" ||
+        fail "$where: after Ctrl+Z the file is not the default layout's:" \
+            "$(diff "$work/default.txt" "$work/undone.txt" | head)"
+
+    xdotool key ctrl+shift+z
+    save_as "$work/redone.txt"
+    diff <(sed 4d "$work/default.txt") <(sed 4d "$work/redone.txt") >/dev/null ||
+        fail "$where: Ctrl+Shift+Z changed more than object 0"
+    line=$(sed -n 4p "$work/redone.txt" | tr -d '\r')
+    [[ $line == '"Object",4440,2250,"615","375",1,"B",12640511' ]] ||
+        fail "$where: after Ctrl+Shift+Z object 0 is not the moved one: $line"
+
+    "$wmclose" "$win"
+    local status=0
+    wait_for_exit "$pid" || status=$?
+    pid=""
+    [[ $status -eq 0 ]] || fail "$where: exit status $status after closing a saved layout"
+    echo "undo, $where: Ctrl+Z saved the default layout again, Ctrl+Shift+Z the moved object"
+}
+
+where="no window manager"
+undo_and_redo
+
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+where="openbox"
+undo_and_redo
