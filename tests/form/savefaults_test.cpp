@@ -57,8 +57,11 @@ public:
         const int result = FileCalls::close(fd);
         return fault == Fault::Close ? failWith() : result;
     }
+    // The rename that replaces the room file, not those that name the
+    // save's own files beside it.
     int rename(const char* from, const char* to) override {
-        return fault == Fault::Rename ? failWith() : FileCalls::rename(from, to);
+        const bool ofRoomFile = !QByteArray(to).contains("/.kovelta-");
+        return fault == Fault::Rename && ofRoomFile ? failWith() : FileCalls::rename(from, to);
     }
     int fsync(int fd) override {
         return fault == Fault::FolderSync ? failWith() : FileCalls::fsync(fd);
