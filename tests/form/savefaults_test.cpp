@@ -32,7 +32,9 @@ public:
         DataSync,
         Close,
         Rename,
-        FolderSync
+        FolderSync,
+        Inspect,
+        ShortWrite,  // the first write takes half, the next the rest
     };
 
     Fault fault = Fault::None;
@@ -42,8 +44,12 @@ public:
         if (fault == Fault::CreateTemporary && (flags & O_CREAT)) return failWith();
         return FileCalls::open(path, flags, mode);
     }
+    int lstat(const char* path, struct stat* status) override {
+        return fault == Fault::Inspect ? failWith() : FileCalls::lstat(path, status);
+    }
     ssize_t write(int fd, const void* data, size_t size) override {
         ++writes_;
+        if (fault == Fault::ShortWrite && writes_ == 1) return FileCalls::write(fd, data, size / 2);
         if (fault == Fault::FirstWrite) return failWith();
         // Some of the bytes fit, the rest do not: the disk filled up half-way.
         if (fault == Fault::LaterWrite && writes_ == 1) return FileCalls::write(fd, data, size / 2);
@@ -240,11 +246,63 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false,
                   "書き込む権限がありません"},
+        FaultCase{"InspectingFails", Fault::Inspect, EIO, {}, false, "ファイルを調べられませんでした"},
+        FaultCase{"TooManyOpenFiles",
+                  Fault::CreateTemporary,
+                  EMFILE,
+                  {},
+                  false,
+                  "開いているファイルが多すぎます"},
+        FaultCase{"NameRefusedByTheFileSystem",
+                  Fault::Rename,
+                  EINVAL,
+                  {},
+                  false,
+                  "ファイルシステムがこの名前を受け付けません"},
         FaultCase{"TargetIsAFifo", Fault::None, 0, makeFifo, false, "通常のファイルではない"},
         FaultCase{"TargetIsReadOnly", Fault::None, 0, makeReadOnlyFile, false,
                   "書き込みが許されていない"},
         FaultCase{"TargetLinksToAFullDevice", Fault::None, 0, makeLinkToFullDevice, true,
                   "通常のファイルではない"}));
+
+// A short write is followed by one for the rest: the file must hold the
+// layout whole, as a save without faults writes it.
+TEST_F(FormTest, AShortWriteIsFollowedByTheRest) {
+    form->Text7->setText(QStringLiteral("Room"));
+    form->M_save_Click();
+    QFile plain(roomPath(folder()));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    const QByteArray expected = plain.readAll();
+    plain.close();
+    ASSERT_TRUE(plain.remove());
+
+    FailingCalls calls;
+    calls.fault = Fault::ShortWrite;
+    form->setFileCalls(calls);
+    form->changed = true;
+    form->M_save_Click();
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_FALSE(form->changed);
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), expected);
+}
+
+// A first save whose folder sync fails is reported as failed, so the file
+// it made must not stay as if it had been saved.
+TEST_F(FormTest, AFirstSaveWhoseFolderSyncFailsLeavesNoFile) {
+    FailingCalls calls;
+    calls.fault = Fault::FolderSync;
+    calls.error = EIO;
+    form->setFileCalls(calls);
+    form->Text7->setText(QStringLiteral("Room"));
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("保存できませんでした")));
+    EXPECT_TRUE(form->changed);
+    EXPECT_FALSE(QFile::exists(roomPath(folder())));
+    EXPECT_TRUE(QDir(folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
 
 // The same refusal without any help from the seam: a folder the user cannot
 // write. Root writes anywhere, so as root the folder is made read-only by a
