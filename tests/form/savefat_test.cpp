@@ -31,8 +31,8 @@ protected:
         if (::geteuid() != 0) GTEST_SKIP() << "mounting a FAT image needs root";
         for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty() &&
-                QStandardPaths::findExecutable(QLatin1String(tool), {QStringLiteral("/sbin"),
-                                                                     QStringLiteral("/usr/sbin")})
+                QStandardPaths::findExecutable(
+                    QLatin1String(tool), {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
                     .isEmpty()) {
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
             }
@@ -48,9 +48,10 @@ protected:
         ASSERT_TRUE(runs(mkfs, {image_}));
         // Where a namespace of its own cannot be had, the mount is shared
         // and TearDown removes it.
-        if (::unshare(CLONE_NEWNS) == 0) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-        if (!runs(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image_,
-                                              mountPoint_})) {
+        if (::unshare(CLONE_NEWNS) == 0)
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        if (!runs(QStringLiteral("fusefat"),
+                  {QStringLiteral("-o"), QStringLiteral("rw+"), image_, mountPoint_})) {
             GTEST_SKIP() << "fusefat could not mount the image here";
         }
         mounted_ = true;

@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false,
                   "書き込む権限がありません"},
-        FaultCase{"InspectingFails", Fault::Inspect, EIO, {}, false, "ファイルを調べられませんでした"},
+        FaultCase{
+            "InspectingFails", Fault::Inspect, EIO, {}, false, "ファイルを調べられませんでした"},
         FaultCase{"TooManyOpenFiles",
                   Fault::CreateTemporary,
                   EMFILE,

@@ -141,8 +141,7 @@ TEST_F(SaveTemporary, LeftoversOfKilledSavesAreRemovedAndHeldOnesKept) {
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral(".kovelta-new-Young003"),
-                           QStringLiteral(".kovelta-save-Running1"),
-                           QStringLiteral("Room.txt")}));
+                           QStringLiteral(".kovelta-save-Running1"), QStringLiteral("Room.txt")}));
 }
 
 }  // namespace

@@ -25,22 +25,22 @@ TEST_P(SaveMessageReason, NamesTheCauseInWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveMessageReason,
-    ::testing::Values(
-        ReasonCase{"TooManyOpenFiles", EMFILE, "開いているファイルが多すぎます"},
-        ReasonCase{"TooManyInTheSystem", ENFILE, "開いているファイルが多すぎます"},
-        ReasonCase{"AnotherFileSystem", EXDEV, "別のファイルシステム"},
-        ReasonCase{"NotImplemented", ENOSYS, "対応していません"},
-        ReasonCase{"NotSupported", EOPNOTSUPP, "対応していません"},
-        ReasonCase{"NameRefused", EINVAL, "この名前を受け付けません"},
-        ReasonCase{"NameNotInTheEncoding", EILSEQ, "この名前を受け付けません"},
-        ReasonCase{"NameTooLong", ENAMETOOLONG, "ファイル名が長すぎます"},
-        ReasonCase{"Unknown", 4321, "原因不明のエラー"}),
+    ::testing::Values(ReasonCase{"TooManyOpenFiles", EMFILE, "開いているファイルが多すぎます"},
+                      ReasonCase{"TooManyInTheSystem", ENFILE, "開いているファイルが多すぎます"},
+                      ReasonCase{"AnotherFileSystem", EXDEV, "別のファイルシステム"},
+                      ReasonCase{"NotImplemented", ENOSYS, "対応していません"},
+                      ReasonCase{"NotSupported", EOPNOTSUPP, "対応していません"},
+                      ReasonCase{"NameRefused", EINVAL, "この名前を受け付けません"},
+                      ReasonCase{"NameNotInTheEncoding", EILSEQ, "この名前を受け付けません"},
+                      ReasonCase{"NameTooLong", ENAMETOOLONG, "ファイル名が長すぎます"},
+                      ReasonCase{"Unknown", 4321, "原因不明のエラー"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveMessage, NamesAMissingConverter) {
     const QString text = saveFailedMessage(QStringLiteral("/f/Room.txt"), QStringLiteral("/f/"),
                                            SaveFailure{SaveFailure::Kind::NoConverter});
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Shift_JIS（CP932）への文字コード変換がありません")))
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("Shift_JIS（CP932）への文字コード変換がありません")))
         << text.toStdString();
 }
 
