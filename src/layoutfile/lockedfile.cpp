@@ -86,7 +86,9 @@ bool LockedFile::create(const QByteArray& folder, const char* prefix) {
     if (letters.isEmpty()) return false;
     path_ = staging + letters;
     lock_ = lockPath(calls_, path_, LOCK_SH);
-    if (lock_ < 0) return false;
+    // Where the file system has no locks, the file keeps its staging name,
+    // which the clean-up leaves alone for longer than any save takes.
+    if (lock_ < 0) return true;
     // The letters were free under the staging prefix; with 62^8 of them, a
     // clash with another save's file under the final prefix is a chance not
     // worth a second check.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,70 @@ TEST_F(SaveTemporary, LeftoversOfKilledSavesAreRemovedAndHeldOnesKept) {
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral(".kovelta-new-Young003"),
                            QStringLiteral(".kovelta-save-Running1"), QStringLiteral("Room.txt")}));
+}
+
+// A file system without locks (some network and FUSE ones): the save goes
+// on, and leaves nothing behind.
+class NoLocks : public FileCalls {
+public:
+    int flock(int, int) override {
+        errno = ENOLCK;
+        return -1;
+    }
+};
+
+TEST_F(SaveTemporary, SavingGoesOnWhereFilesCannotBeLocked) {
+    NoLocks calls;
+    form->setFileCalls(calls);
+    for (int save = 0; save < 2; ++save) {
+        form->changed = true;
+        form->M_save_Click();
+        EXPECT_TRUE(prompter.asked.empty()) << prompter.asked.front().text.toStdString();
+        EXPECT_FALSE(form->changed);
+    }
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Room.txt")});
+}
+
+// Writing into a file with a second name fails, and so does writing its old
+// bytes back: the user is told that the old layout could not be put back,
+// and the copy of it stays beside the file.
+class EveryWriteFailsAfterTheCopy : public FileCalls {
+public:
+    ssize_t write(int fd, const void* data, size_t size) override {
+        if (++writes_ > 1) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::write(fd, data, size);
+    }
+
+private:
+    int writes_ = 0;
+};
+
+TEST_F(SaveTemporary, ACopyThatCouldNotBePutBackStays) {
+    QFile old(room());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    ASSERT_EQ(::link(QFile::encodeName(room()).constData(),
+                     QFile::encodeName(folder() + QStringLiteral("Second.txt")).constData()),
+              0);
+    EveryWriteFailsAfterTheCopy calls;
+    form->setFileCalls(calls);
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("元に戻せませんでした")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->changed);
+    const QStringList copies =
+        QDir(folder()).entryList({QStringLiteral(".kovelta-copy-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(folder() + copies[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "old\r\n");
 }
 
 }  // namespace
