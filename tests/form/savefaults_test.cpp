@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -35,6 +36,7 @@ public:
         FolderSync,
         Inspect,
         ShortWrite,  // the first write takes half, the next the rest
+        MakeFolder,
     };
 
     Fault fault = Fault::None;
@@ -43,6 +45,9 @@ public:
     int open(const char* path, int flags, mode_t mode) override {
         if (fault == Fault::CreateTemporary && (flags & O_CREAT)) return failWith();
         return FileCalls::open(path, flags, mode);
+    }
+    int mkdir(const char* path, mode_t mode) override {
+        return fault == Fault::MakeFolder ? failWith() : FileCalls::mkdir(path, mode);
     }
     int lstat(const char* path, struct stat* status) override {
         return fault == Fault::Inspect ? failWith() : FileCalls::lstat(path, status);
@@ -303,6 +308,24 @@ TEST_F(FormTest, AFirstSaveWhoseFolderSyncFailsLeavesNoFile) {
     EXPECT_TRUE(form->changed);
     EXPECT_FALSE(QFile::exists(roomPath(folder())));
     EXPECT_TRUE(QDir(folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The save folder is made on the first save, through the same calls.
+TEST_F(FormTest, ASaveFolderThatCannotBeMadeIsReportedWithItsCause) {
+    FailingCalls calls;
+    calls.fault = Fault::MakeFolder;
+    calls.error = EDQUOT;
+    form->setFileCalls(calls);
+    form->apppath = folder() + QStringLiteral("Documents/Kovelta/");
+    form->Text7->setText(QStringLiteral("Room"));
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(form->apppath));
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("上限に達しています")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->changed);
+    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("Documents")));
 }
 
 // The same refusal without any help from the seam: a folder the user cannot
