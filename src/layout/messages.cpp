@@ -120,10 +120,14 @@ QString saveFailedMessage(const QString& fileName, const QString& saveFolder,
                                       "画面のレイアウトはそのままです。"
                                       "前に保存したファイルは元に戻せませんでした。"
                                       "別の名前で保存し直してください。");
+    const QString copy = failure.oldLayoutCopy.isEmpty()
+                             ? QString()
+                             : QStringLiteral("前のレイアウトは「%1」に残してあります。\r\n")
+                                   .arg(failure.oldLayoutCopy);
     return QStringLiteral(
-               "ファイル「%1」に保存できませんでした。\r\n（%2）\r\n%3\r\n"
+               "ファイル「%1」に保存できませんでした。\r\n（%2）\r\n%3\r\n%5"
                "レイアウトはフォルダ「%4」に保存されます。")
-        .arg(fileName, whatFailed(failure), outcome, saveFolder);
+        .arg(fileName, whatFailed(failure), outcome, saveFolder, copy);
 }
 
 QString saveFolderFailedMessage(const QString& saveFolder, int error) {

@@ -1,11 +1,13 @@
 #include "layoutfile/inplacewrite.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
 #include "layoutfile/lockedfile.h"
 #include "layoutfile/savesteps.h"
+#include "toolkit/pathbytes.h"
 
 namespace {
 
@@ -55,8 +57,15 @@ bool putOldBytesBack(FileCalls& calls, const QByteArray& path, QByteArrayView ol
 
 std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path,
                                         QByteArrayView bytes) {
-    const int fd = calls.open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+    const int fd = calls.open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return SaveFailure{Kind::Write, errno};
+    // What was opened is what is written: a file put in its place since it
+    // was looked at must be a regular one too.
+    struct stat status {};
+    if (calls.fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        calls.close(fd);
+        return SaveFailure{Kind::NotRegularFile};
+    }
     QByteArray old;
     if (!readAll(calls, fd, old)) {
         SaveFailure failure{Kind::ReadOldFile, errno};
@@ -73,6 +82,9 @@ std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path
     if (!failure) return std::nullopt;
     failure->oldFileKept = putOldBytesBack(calls, path, old);
     // With the old bytes lost, the copy is the only whole old layout.
-    if (!failure->oldFileKept) copy.release();
+    if (!failure->oldFileKept) {
+        failure->oldLayoutCopy = pathText(copy.path());
+        copy.release();
+    }
     return failure;
 }

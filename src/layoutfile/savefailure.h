@@ -35,4 +35,7 @@ struct SaveFailure {
     // had replaced it (a folder sync that failed where no hard link could
     // keep the old file), or after writing into it failed half-way.
     bool oldFileKept = true;
+    // Where the old layout is still whole when it could not be put back:
+    // the copy taken before writing into the file. Empty when there is none.
+    QString oldLayoutCopy = QString();
 };

@@ -204,6 +204,9 @@ TEST_F(SaveTemporary, ACopyThatCouldNotBePutBackStays) {
     const QStringList copies =
         QDir(folder()).entryList({QStringLiteral(".kovelta-copy-*")}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(prompter.asked[0].text.contains(
+        QString::fromUtf8("「%1」に残してあります").arg(folder() + copies[0])))
+        << prompter.asked[0].text.toStdString();
     QFile copy(folder() + copies[0]);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "old\r\n");
