@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -130,6 +131,29 @@ void giveTo(const QString& room, uid_t owner, gid_t group, mode_t mode) {
     ASSERT_EQ(::chmod(name.constData(), mode), 0);
 }
 
+// Root acting as nobody (only the effective ids, so that it can come back)
+// until this goes, even when a test stops half-way.
+struct ActingAsNobody {
+    ActingAsNobody() {
+        groups_.resize(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+        groups_.resize(static_cast<size_t>(
+            std::max(::getgroups(static_cast<int>(groups_.size()), groups_.data()), 0)));
+        acting =
+            ::setgroups(0, nullptr) == 0 && ::setegid(kNogroup) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~ActingAsNobody() {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+        EXPECT_EQ(::setgroups(groups_.size(), groups_.data()), 0);
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+    bool acting = false;
+
+private:
+    std::vector<gid_t> groups_;
+};
+
 class SaveAttachments : public FormTest, public ::testing::WithParamInterface<AttachmentCase> {
 protected:
     void SetUp() override {
@@ -160,14 +184,9 @@ protected:
             form->M_save_Click();
             return;
         }
-        ASSERT_EQ(::setgroups(0, nullptr), 0);
-        ASSERT_EQ(::setegid(kNogroup), 0);
-        ASSERT_EQ(::seteuid(kNobody), 0);
+        const ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting);
         form->M_save_Click();
-        ASSERT_EQ(::seteuid(0), 0);
-        ASSERT_EQ(::setegid(0), 0);
-        const gid_t root = 0;
-        ASSERT_EQ(::setgroups(1, &root), 0);
     }
 
     FullDiskForNewLayouts calls_;
@@ -205,6 +224,32 @@ TEST_P(SaveAttachments, AreKeptBySavingAndByAFailedSave) {
     EXPECT_EQ(failed.inode, saved.inode);
     EXPECT_EQ(failed.bytes, saved.bytes);
     EXPECT_EQ(entries(), entriesBefore);
+}
+
+TEST_P(SaveAttachments, YesToTheCloseQuestionKeepsTheWindowOpenWhenTheSaveFails) {
+    const FileState before = stateOf(room());
+    calls_.full = true;
+    calls_.onDisk = kOldBytes;
+    form->changed = true;
+    prompter.messageAnswers = {kAnswerYes, kAnswerOk};
+    bool closed = true;
+    if (GetParam().asNobody) {
+        const ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting);
+        closed = form->close();
+    } else {
+        closed = form->close();
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_TRUE(prompter.asked[1].text.contains(QString::fromUtf8("変わっていません")))
+        << prompter.asked[1].text.toStdString();
+    EXPECT_TRUE(form->changed);
+    const FileState after = stateOf(room());
+    expectSameAttachments(after, before);
+    EXPECT_EQ(after.inode, before.inode);
+    EXPECT_EQ(after.bytes, kOldBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
