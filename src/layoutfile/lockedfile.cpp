@@ -129,7 +129,10 @@ void removeLeftovers(FileCalls& calls, const QByteArray& folder) {
         if (calls.lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
         if (staging && now - status.st_mtime < kStagingAge) continue;
         int lock = lockPath(calls, path, LOCK_EX);
-        if (lock < 0) continue;
+        // Where files cannot be locked at all, saves keep their files under
+        // staging names, and the age alone tells a leftover.
+        const bool cannotLock = lock < 0 && errno != EWOULDBLOCK && errno != ENOENT;
+        if (lock < 0 && !(staging && cannotLock)) continue;
         calls.unlink(path.constData());
         closeQuietly(calls, lock);
     }

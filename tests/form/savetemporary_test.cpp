@@ -166,6 +166,17 @@ TEST_F(SaveTemporary, SavingGoesOnWhereFilesCannotBeLocked) {
     }
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Room.txt")});
+
+    // What a killed save left there goes once it is old.
+    const QByteArray leftover =
+        QFile::encodeName(folder() + QStringLiteral(".kovelta-new-Killed01"));
+    QFile file(QFile::decodeName(leftover));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, leftover.constData(), longAgo, 0), 0);
+    form->M_save_Click();
+    EXPECT_FALSE(QFile::exists(file.fileName()));
 }
 
 // Writing into a file with a second name fails, and so does writing its old
