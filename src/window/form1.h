@@ -135,11 +135,12 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
-    // Saves to apppath + room name + ".txt", making the folder when it was not
-    // there at start-up (refusing when it was and has gone); refuses a room name that would name a
-    // file outside apppath or read back as another name, and asks before storing texts the file
-    // cannot hold as they are. Tells the user what failed; false when nothing
-    // was saved.
+    // Saves to apppath + room name + ".txt", making the folder when it was
+    // not there at start-up (and refusing when it was and has gone since);
+    // refuses a room name that would name a file outside apppath or read
+    // back as another name, and asks before storing texts the file cannot
+    // hold as they are. Tells the user what failed; false when nothing was
+    // saved.
     bool saveRoomFile();
     // The fields whose texts the file cannot hold as they are, each with the
     // characters concerned, for the question asked before saving.
