@@ -49,7 +49,7 @@ bool Form1::saveRoomFile() {
                                                    MessageButtons::YesNo) != kAnswerYes) {
         return false;
     }
-    if (!folderExists(apppath)) {
+    if (!folderExists(apppath, fileCalls())) {
         if (apppath == apppathFound_) {
             prompter().messageBox(saveFolderGoneMessage(apppath), MessageButtons::Ok);
             return false;

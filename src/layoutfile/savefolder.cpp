@@ -64,9 +64,9 @@ QString saveFolderFor(const QString& programFolder) {
            QLatin1String(kProgramName);
 }
 
-bool folderExists(const QString& folder) {
+bool folderExists(const QString& folder, FileCalls& calls) {
     struct stat status {};
-    return ::stat(pathBytes(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return calls.stat(pathBytes(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool makeFolders(FileCalls& calls, const QString& folder) {

@@ -15,7 +15,7 @@
 QString saveFolderFor(const QString& programFolder);
 
 // True when `folder` is a folder now.
-bool folderExists(const QString& folder);
+bool folderExists(const QString& folder, FileCalls& calls = FileCalls::system());
 
 // Makes `folder` and the folders above it that are missing; false, with
 // errno, when one cannot be made.
