@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
 
     QtPrompter prompter;
     QtPrinter printer;
-    Platform platform = Platform::fromApplication();
+    Platform platform = Platform::fromApplication(argc, argv);
     Form1 form(prompter, printer, platform);
     prompter.setParent(&form);
     form.show();

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "layout/palette.h"
+#include "layoutfile/savefolder.h"
 #include "toolkit/platform.h"
-#include "toolkit/savefolder.h"
 #include "window/form1.h"
 
 // The default layout, built in place; each assignment of a different text or
@@ -51,6 +51,7 @@ void Form1::init() {
 void Form1::Form_Load() {
     apppath = saveFolderFor(platform().programFolder());
     if (!apppath.endsWith(QLatin1Char('/'))) apppath += QLatin1Char('/');
+    apppathFound_ = folderExists(apppath) ? apppath : QString();
     platform().seedFromClock();
     init();
     // The whole command line, quotes and all, names the file to load.

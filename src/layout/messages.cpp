@@ -30,8 +30,34 @@ QString reasonOf(int error) {
             return QStringLiteral("途中にフォルダでないものがあります");
         case EISDIR:
             return QStringLiteral("同じ名前のフォルダがあります");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("開いているファイルが多すぎます");
+        case EXDEV:
+            return QStringLiteral("別のファイルシステムにまたがって置き換えることはできません");
+        case ENOSYS:
+        case EOPNOTSUPP:
+            return QStringLiteral("このファイルシステムはこの操作に対応していません");
+        case EINVAL:
+        case EILSEQ:
+            return QStringLiteral("ファイルシステムがこの名前を受け付けません");
+        case ELOOP:
+            return QStringLiteral("シンボリックリンクがたどれません（多すぎるか、循環しています）");
+        case EFBIG:
+            return QStringLiteral("ファイルが大きすぎます");
+        case ENOMEM:
+            return QStringLiteral("メモリが足りません");
+        case EBUSY:
+        case ETXTBSY:
+            return QStringLiteral("ファイルがほかのプログラムで使われています");
+        case ESTALE:
+        case ENOTCONN:
+            return QStringLiteral("ネットワーク上のファイルシステムとの接続が切れました");
+        case EAGAIN:
+        case EINTR:
+            return QStringLiteral("システムが一時的に処理を受け付けませんでした");
         default:
-            return QStringLiteral("エラー番号 %1").arg(error);
+            return QStringLiteral("システムが原因不明のエラーを報告しました");
     }
 }
 
@@ -50,6 +76,12 @@ QString whatFailed(const SaveFailure& failure) {
         case Kind::TooLarge:
             return QStringLiteral("レイアウトが大きすぎます。読み込める大きさは %1 バイトまでです")
                 .arg(kLargestLayoutFile);
+        case Kind::ForeignLink:
+            return QStringLiteral(
+                "ほかのユーザーのシンボリックリンクのため、管理者としてはたどりません");
+        case Kind::NoConverter:
+            return QStringLiteral(
+                "このシステムには Shift_JIS（CP932）への文字コード変換がありません");
         case Kind::Inspect:
             return QStringLiteral("ファイルを調べられませんでした: ") + reason;
         case Kind::CreateFolder:
@@ -68,6 +100,10 @@ QString whatFailed(const SaveFailure& failure) {
             return QStringLiteral("前のファイルと置き換えられませんでした: ") + reason;
         case Kind::SyncFolder:
             return QStringLiteral("フォルダの更新をディスクに書き込めませんでした: ") + reason;
+        case Kind::ReadOldFile:
+            return QStringLiteral("前のファイルを読めませんでした: ") + reason;
+        case Kind::KeepOldCopy:
+            return QStringLiteral("前のファイルの控えを作れませんでした: ") + reason;
     }
     return reason;
 }
@@ -84,15 +120,29 @@ QString saveFailedMessage(const QString& fileName, const QString& saveFolder,
                                       "画面のレイアウトはそのままです。"
                                       "前に保存したファイルは元に戻せませんでした。"
                                       "別の名前で保存し直してください。");
+    const QString copy = failure.oldLayoutCopy.isEmpty()
+                             ? QString()
+                             : QStringLiteral("前のレイアウトは「%1」に残してあります。\r\n")
+                                   .arg(failure.oldLayoutCopy);
     return QStringLiteral(
-               "ファイル「%1」に保存できませんでした。\r\n（%2）\r\n%3\r\n"
+               "ファイル「%1」に保存できませんでした。\r\n（%2）\r\n%3\r\n%5"
                "レイアウトはフォルダ「%4」に保存されます。")
-        .arg(fileName, whatFailed(failure), outcome, saveFolder);
+        .arg(fileName, whatFailed(failure), outcome, saveFolder, copy);
 }
 
-QString saveFolderFailedMessage(const QString& saveFolder) {
+QString saveFolderFailedMessage(const QString& saveFolder, int error) {
     return QStringLiteral(
                "保存先のフォルダ「%1」を作れないため、保存できませんでした。\r\n"
+               "（%2）\r\n"
+               "画面のレイアウトはそのままです。")
+        .arg(saveFolder, reasonOf(error));
+}
+
+QString saveFolderGoneMessage(const QString& saveFolder) {
+    return QStringLiteral(
+               "保存先のフォルダ「%1」が見つからないため、保存できませんでした。\r\n"
+               "起動したあとで移動されたか、名前が変わったようです。"
+               "フォルダを元に戻してから保存してください。\r\n"
                "画面のレイアウトはそのままです。")
         .arg(saveFolder);
 }

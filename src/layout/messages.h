@@ -24,8 +24,8 @@ QString closeQuestion(const QString& roomName, bool afterPrintMode);
 // layouts are saved.
 QString saveFailedMessage(const QString& fileName, const QString& saveFolder,
                           const SaveFailure& failure);
-// The save folder does not exist and could not be made.
-QString saveFolderFailedMessage(const QString& saveFolder);
+// The save folder does not exist and could not be made, for `error`.
+QString saveFolderFailedMessage(const QString& saveFolder, int error);
 // The room name, which becomes the file name, holds a character that would
 // put the file outside the save folder (a path separator) or cut its name
 // short (NUL).
@@ -43,6 +43,8 @@ QString objectNameField(int object);
 QString objectWidthField(int object);
 QString objectHeightField(int object);
 QString pictureFileField();
+// The save folder was there at start-up and is gone (moved or renamed).
+QString saveFolderGoneMessage(const QString& saveFolder);
 
 // What a screen reader says the controls are. `objectTitle` is the object's
 // number, with its name once it has one of its own; `object` counts from 0.

@@ -9,20 +9,23 @@
 
 // Replaces the file `fileName` with `bytes` so that, whatever fails, the
 // file holds either all of its old bytes or all of the new ones, and the new
-// ones survive a power cut once this returns success.
+// ones survive a power cut once this returns success. The file keeps what is
+// attached to it: owner, group, permission bits, ACL, extended attributes
+// and its other names.
 //
-// The bytes go to a temporary file in the same folder; every write, the data
-// sync and the close are checked; the old file is kept under a second name
-// until the temporary file has been renamed over it and the folder synced,
-// and is put back when the folder sync fails. A symbolic link is followed,
-// and what it names is replaced, the link kept. What is not a regular file,
-// and a file nobody may write (not even root), is never replaced. The new
-// file keeps the old one's permission bits (and, for root, its owner).
+// Mostly the bytes go to a temporary file in the same folder, created 0600
+// and given the old file's attachments before its first byte; every write,
+// the data sync and the close are checked; the old file is kept under a
+// second name until the temporary file has been renamed over it and the
+// folder synced, and is put back when the folder sync fails. Where a new
+// file could not be given all the old one has (hard links, an owner or
+// group this user cannot give, attributes the file system or the user
+// cannot set), the bytes are written into the file itself instead, after a
+// synced copy of the old ones (inplacewrite.h).
 //
-// Temporary files are named with kTemporaryPrefix and are locked while a
-// save uses them, so the next save in the folder removes those that a killed
-// save left behind, and never one in use.
-inline constexpr char kTemporaryPrefix[] = ".kovelta-save-";
-
+// A symbolic link is followed, and what it names is written, the link kept;
+// root follows no link that another user owns. What is not a regular file,
+// and a file nobody may write (not even root), is never written. The name's
+// bytes are used as given (pathbytes.h).
 std::optional<SaveFailure> replaceFileDurably(const QString& fileName, QByteArrayView bytes,
                                               FileCalls& calls = FileCalls::system());

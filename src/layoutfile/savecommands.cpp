@@ -1,6 +1,5 @@
-#include <QDir>
-
 #include "layout/messages.h"
+#include "layoutfile/savefolder.h"
 #include "layoutfile/storability.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
@@ -50,9 +49,16 @@ bool Form1::saveRoomFile() {
                                                    MessageButtons::YesNo) != kAnswerYes) {
         return false;
     }
-    if (!QDir().mkpath(apppath)) {
-        prompter().messageBox(saveFolderFailedMessage(apppath), MessageButtons::Ok);
-        return false;
+    if (!folderExists(apppath, fileCalls())) {
+        if (apppath == apppathFound_) {
+            prompter().messageBox(saveFolderGoneMessage(apppath), MessageButtons::Ok);
+            return false;
+        }
+        if (!makeFolders(fileCalls(), apppath)) {
+            const int error = errno;
+            prompter().messageBox(saveFolderFailedMessage(apppath, error), MessageButtons::Ok);
+            return false;
+        }
     }
     const QString fileName = apppath + roomName + QStringLiteral(".txt");
     if (const auto failure = savefile(fileName)) {

@@ -17,7 +17,7 @@ std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {
     std::optional<SaveFailure> failure;
     const auto bytes = toCp932(layoutLines(*this, width, height));
     if (!bytes)
-        failure = SaveFailure{SaveFailure::Kind::Write, ENOSYS};  // no CP932 converter
+        failure = SaveFailure{SaveFailure::Kind::NoConverter};
     else if (bytes->size() > kLargestLayoutFile)
         failure = SaveFailure{SaveFailure::Kind::TooLarge};
     else

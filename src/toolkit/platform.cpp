@@ -1,12 +1,36 @@
 #include "toolkit/platform.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <chrono>
 
-Platform Platform::fromApplication() {
-    return Platform(QCoreApplication::applicationDirPath(),
-                    QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+#include "toolkit/pathbytes.h"
+
+namespace {
+
+// The folder of the running program, read from the kernel's own link, so
+// that its bytes are the folder's; Qt's own answer decodes them as UTF-8.
+QString programFolderOf() {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || length == sizeof buffer) return QCoreApplication::applicationDirPath();
+    const QByteArray path(buffer, length);
+    const qsizetype slash = path.lastIndexOf('/');
+    return pathText(slash <= 0 ? QByteArray("/") : path.left(slash));
+}
+
+}  // namespace
+
+Platform Platform::fromApplication(int argc, char* argv[]) {
+    QByteArray commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    return Platform(programFolderOf(), pathText(commandLine));
 }
 
 void Platform::seedFromClock() {

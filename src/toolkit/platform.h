@@ -10,9 +10,11 @@ public:
     Platform(QString programFolder, QString commandLine)
         : programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {}
 
-    // The running program's folder and the arguments after its name, joined
-    // by single spaces and not trimmed.
-    static Platform fromApplication();
+    // The running program's folder and the arguments after its name (what
+    // the toolkit left of main's), joined by single spaces and not trimmed.
+    // Both keep their bytes as given (see pathbytes.h), so a folder or file
+    // named in Shift_JIS is found again.
+    static Platform fromApplication(int argc, char* argv[]);
 
     // The folder without a trailing separator (except the root, "/").
     QString programFolder() const { return programFolder_; }

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "toolkit/pathbytes.h"
+
 int openRegularFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = pathBytes(path);
     if (name.isEmpty()) return -1;
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting; the descriptor is then found not to be a regular file.

@@ -140,11 +140,12 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
-    // Saves to apppath + room name + ".txt", making the folder when it is not
-    // there yet; refuses a room name that would name a file outside apppath
-    // or read back as another name, and asks before storing texts the file
-    // cannot hold as they are. Tells the user what failed; false when nothing
-    // was saved.
+    // Saves to apppath + room name + ".txt", making the folder when it was
+    // not there at start-up (and refusing when it was and has gone since);
+    // refuses a room name that would name a file outside apppath or read
+    // back as another name, and asks before storing texts the file cannot
+    // hold as they are. Tells the user what failed; false when nothing was
+    // saved.
     bool saveRoomFile();
     // The fields whose texts the file cannot hold as they are, each with the
     // characters concerned, for the question asked before saving.
@@ -154,4 +155,8 @@ private:
     Printer& printer_;
     Platform& platform_;
     FileCalls* fileCalls_ = nullptr;
+    // apppath when it was there at start-up, else empty: a folder that has
+    // gone since was moved or renamed, and is not made again behind the
+    // user's back.
+    QString apppathFound_;
 };

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -32,7 +33,10 @@ public:
         DataSync,
         Close,
         Rename,
-        FolderSync
+        FolderSync,
+        Inspect,
+        ShortWrite,  // the first write takes half, the next the rest
+        MakeFolder,
     };
 
     Fault fault = Fault::None;
@@ -42,8 +46,15 @@ public:
         if (fault == Fault::CreateTemporary && (flags & O_CREAT)) return failWith();
         return FileCalls::open(path, flags, mode);
     }
+    int mkdir(const char* path, mode_t mode) override {
+        return fault == Fault::MakeFolder ? failWith() : FileCalls::mkdir(path, mode);
+    }
+    int lstat(const char* path, struct stat* status) override {
+        return fault == Fault::Inspect ? failWith() : FileCalls::lstat(path, status);
+    }
     ssize_t write(int fd, const void* data, size_t size) override {
         ++writes_;
+        if (fault == Fault::ShortWrite && writes_ == 1) return FileCalls::write(fd, data, size / 2);
         if (fault == Fault::FirstWrite) return failWith();
         // Some of the bytes fit, the rest do not: the disk filled up half-way.
         if (fault == Fault::LaterWrite && writes_ == 1) return FileCalls::write(fd, data, size / 2);
@@ -57,8 +68,11 @@ public:
         const int result = FileCalls::close(fd);
         return fault == Fault::Close ? failWith() : result;
     }
+    // The rename that replaces the room file, not those that name the
+    // save's own files beside it.
     int rename(const char* from, const char* to) override {
-        return fault == Fault::Rename ? failWith() : FileCalls::rename(from, to);
+        const bool ofRoomFile = !QByteArray(to).contains("/.kovelta-");
+        return fault == Fault::Rename && ofRoomFile ? failWith() : FileCalls::rename(from, to);
     }
     int fsync(int fd) override {
         return fault == Fault::FolderSync ? failWith() : FileCalls::fsync(fd);
@@ -237,11 +251,82 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false,
                   "書き込む権限がありません"},
+        FaultCase{
+            "InspectingFails", Fault::Inspect, EIO, {}, false, "ファイルを調べられませんでした"},
+        FaultCase{"TooManyOpenFiles",
+                  Fault::CreateTemporary,
+                  EMFILE,
+                  {},
+                  false,
+                  "開いているファイルが多すぎます"},
+        FaultCase{"NameRefusedByTheFileSystem",
+                  Fault::Rename,
+                  EINVAL,
+                  {},
+                  false,
+                  "ファイルシステムがこの名前を受け付けません"},
         FaultCase{"TargetIsAFifo", Fault::None, 0, makeFifo, false, "通常のファイルではない"},
         FaultCase{"TargetIsReadOnly", Fault::None, 0, makeReadOnlyFile, false,
                   "書き込みが許されていない"},
         FaultCase{"TargetLinksToAFullDevice", Fault::None, 0, makeLinkToFullDevice, true,
                   "通常のファイルではない"}));
+
+// A short write is followed by one for the rest: the file must hold the
+// layout whole, as a save without faults writes it.
+TEST_F(FormTest, AShortWriteIsFollowedByTheRest) {
+    form->Text7->setText(QStringLiteral("Room"));
+    form->M_save_Click();
+    QFile plain(roomPath(folder()));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    const QByteArray expected = plain.readAll();
+    plain.close();
+    ASSERT_TRUE(plain.remove());
+
+    FailingCalls calls;
+    calls.fault = Fault::ShortWrite;
+    form->setFileCalls(calls);
+    form->changed = true;
+    form->M_save_Click();
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_FALSE(form->changed);
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), expected);
+}
+
+// A first save whose folder sync fails is reported as failed, so the file
+// it made must not stay as if it had been saved.
+TEST_F(FormTest, AFirstSaveWhoseFolderSyncFailsLeavesNoFile) {
+    FailingCalls calls;
+    calls.fault = Fault::FolderSync;
+    calls.error = EIO;
+    form->setFileCalls(calls);
+    form->Text7->setText(QStringLiteral("Room"));
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("保存できませんでした")));
+    EXPECT_TRUE(form->changed);
+    EXPECT_FALSE(QFile::exists(roomPath(folder())));
+    EXPECT_TRUE(QDir(folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The save folder is made on the first save, through the same calls.
+TEST_F(FormTest, ASaveFolderThatCannotBeMadeIsReportedWithItsCause) {
+    FailingCalls calls;
+    calls.fault = Fault::MakeFolder;
+    calls.error = EDQUOT;
+    form->setFileCalls(calls);
+    form->apppath = folder() + QStringLiteral("Documents/Kovelta/");
+    form->Text7->setText(QStringLiteral("Room"));
+    form->changed = true;
+    form->M_save_Click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(prompter.asked[0].text.contains(form->apppath));
+    EXPECT_TRUE(prompter.asked[0].text.contains(QString::fromUtf8("上限に達しています")))
+        << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(form->changed);
+    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("Documents")));
+}
 
 // The same refusal without any help from the seam: a folder the user cannot
 // write. Root writes anywhere, so as root the folder is made read-only by a
