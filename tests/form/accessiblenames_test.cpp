@@ -178,6 +178,11 @@ const Change kChanges[] = {
      },
      "Object 3, box, left 6210, top 0, width 1230, depth 800",
      "オブジェクト3、四角、左 6210、上 0、幅 1230、奥行き 800"},
+    {"Load", [](Form1& f) {
+         f.loadfile(QStringLiteral(KOVELTA_TEST_DATA "/layouts/default-rows-2.0.txt"));
+     },
+     "Object 3, box, left 770.25, top 0, width 615, depth 375",
+     "オブジェクト3、四角、左 770.25、上 0、幅 615、奥行き 375"},
     {"New", [](Form1& f) {
          f.Picture1[kThird]->twips().move(30, 45);
          f.Picture1_MouseDown(kThird, kSecondaryButton, kShiftMask, 0, 0);
