@@ -12,7 +12,9 @@ void toggleVisibility(Form1& form, int i) {
     QWidget* focus = QApplication::focusWidget();
     const bool inFields =
         focus == form.Text1[i] || focus == form.Text2[i] || focus == form.Text3[i];
-    const bool hiding = form.Check1[i]->value() != 0;
+    // A click takes a checked box to unchecked, and an unchecked or greyed
+    // one to checked; only the first hides anything.
+    const bool hiding = form.Check1[i]->value() == 1;
     if (hiding && inFields) form.Check1[i]->setFocus(Qt::OtherFocusReason);
     form.Check1[i]->click();
     if (!hiding && focus == form.Check1[i]) form.Text1[i]->takeFocus();

@@ -16,7 +16,7 @@ namespace {
 
 enum class Field { Name, Width, Height, Visibility, RoomName, RoomWidth, RoomDepth };
 // How object 3 (index 2; a box at left 6210, top 0) is set up first.
-enum class Start { AsBuilt, AtRoomCorner, Hidden, Ellipse };
+enum class Start { AsBuilt, AtRoomCorner, Hidden, Greyed, Ellipse };
 
 constexpr int kObject = 2;
 
@@ -76,6 +76,7 @@ const KeyCase kKeyCases[] = {
     {"EllipseAltR", Field::Width, Start::Ellipse, false, Qt::Key_R, kAlt, 6210, 0, "375", "615", "C", true, true},
     // Hiding and showing; while hidden the focus waits on the check box.
     {"AltV", Field::Name, Start::AsBuilt, false, Qt::Key_V, kAlt, 6210, 0, "615", "375", "B", false, true},
+    {"GreyedAltV", Field::Width, Start::Greyed, false, Qt::Key_V, kAlt, 6210, 0, "615", "375", "B", true, true},
     {"AltShiftV", Field::Name, Start::AsBuilt, false, Qt::Key_V, kAltShift, 6210, 0, "615", "375", "B", true, false},
     {"HiddenAltV", Field::Visibility, Start::Hidden, false, Qt::Key_V, kAlt, 6210, 0, "615", "375", "B", true, true},
     {"HiddenAltRight", Field::Visibility, Start::Hidden, false, Qt::Key_Right, kAlt, 6225, 0, "615", "375", "B", false, true},
@@ -126,6 +127,7 @@ protected:
         if (c.start == Start::Ellipse)
             form->Picture1_MouseDown(kObject, kSecondaryButton, kShiftMask, 0, 0);
         if (c.start == Start::Hidden) form->Check1[kObject]->setValue(0);
+        if (c.start == Start::Greyed) form->Check1[kObject]->setValue(2);
         control(c.field)->setFocus(Qt::OtherFocusReason);
         processEvents();
         form->changed = false;
@@ -197,6 +199,9 @@ TEST_P(KeyboardCommands, ActOnTheFocusedObjectOrRoomAndKeepTheFocus) {
     EXPECT_EQ(form->Text3[kObject]->text(), QLatin1String(c.height));
     EXPECT_EQ(panel->tag(), QLatin1String(c.tag));
     EXPECT_EQ(form->Check1[kObject]->value() != 0, c.shown);
+    if (c.start == Start::Greyed && c.key == Qt::Key_V) {
+        EXPECT_EQ(form->Check1[kObject]->value(), 1);
+    }
     EXPECT_EQ(panel->isVisible(), c.shown);
     EXPECT_EQ(form->Text1[kObject]->isVisible(), c.shown);
     EXPECT_EQ(form->changed, c.changed);
