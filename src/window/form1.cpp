@@ -56,9 +56,12 @@ void connectScreenReaderTexts(Form1& form) {
         QObject::connect(form.Check1[i], &QCheckBox::stateChanged, &form, describe);
         QObject::connect(form.Picture1[i], &Panel::tagChanged, &form, describe);
     }
+    // The left and top walls follow the room's corner, however it moved.
     const auto describeRoom = [&form] { describeRoomForScreenReaders(form); };
     for (TextField* field : {form.Text7, form.Text4, form.Text5})
         QObject::connect(field, &TextField::changed, &form, describeRoom);
+    for (LineShape* wall : {form.Line3, form.Line4})
+        QObject::connect(wall, &LineShape::changed, &form, describeRoom);
     followPanelsForScreenReaders(form);
 }
 

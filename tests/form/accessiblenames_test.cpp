@@ -232,6 +232,13 @@ TEST_F(English, TheRoomsFieldsDescribeTheRoom) {
         EXPECT_EQ(accessibleDescription(field), expected);
 }
 
+TEST_F(English, TheRoomsFieldsFollowAShiftPressOnTheBackground) {
+    form->Form_MouseDown(kPrimaryButton, kShiftMask, 600, 450);
+    EXPECT_EQ(accessibleDescription(form->Text4),
+              QStringLiteral("Room “%1”, left 600, top 450, width 3000, depth 2000")
+                  .arg(form->Text7->text()));
+}
+
 TEST_F(Japanese, TheRoomsFieldsDescribeTheRoom) {
     form->Text7->setText(QStringLiteral("書斎"));
     form->Text5->setText(QStringLiteral("2400"));
