@@ -63,16 +63,21 @@ xdotool mousemove "$((frame_left + 607 / 15))" "$((frame_top + (735 + 240 * 2) /
 focused=$(read_accessible focused) || fail "nothing has the focus"
 [[ $(sed -n 1p <<<"$focused") == "Object 3 name" ]] || fail "the focus is on: $focused"
 heard=$(read_accessible event object:property-change:accessible-description \
-    "Object 3, box, left 6225" -- xdotool key alt+Right) || fail "no event for the move: $heard"
+    "Object 3, box, left " -- xdotool key alt+Right) || fail "no event for the move: $heard"
+# Each Alt+Right moved the object by 15 twips.
+left=$((6210 + 15 * $(sed -n 1p <<<"$heard")))
 focused=$(read_accessible focused)
-[[ $(sed -n 2p <<<"$focused") == "Object 3, box, left 6225, top 0, width 615, depth 375" ]] ||
+[[ $(sed -n 2p <<<"$focused") == "Object 3, box, left $left, top 0, width 615, depth 375" ]] ||
     fail "after Alt+Right the name field describes: $focused"
+heard=$(sed -n 2p <<<"$heard")
+[[ ${heard#* / } == "Object 3, box, left $left, top 0, width 615, depth 375" ]] ||
+    fail "the event came from: $heard"
 
 # The panel's actions.
 read_accessible do "Object 3, " rotate
 read_accessible do "Object 3, " toggleShape
 panel=$(read_accessible named "Object 3, ellipse") || fail "the actions made no ellipse"
-[[ $(sed -n 1p <<<"$panel") == "Object 3, ellipse, left 6225, top 0, width 375, depth 615" ]] ||
+[[ $(sed -n 1p <<<"$panel") == "Object 3, ellipse, left $left, top 0, width 375, depth 615" ]] ||
     fail "after rotate and toggleShape the panel is named: $panel"
 # The layout changed, and closing would ask whether to save it: the
 # program is ended instead.

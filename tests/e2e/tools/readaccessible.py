@@ -7,11 +7,17 @@
   readaccessible.py actions PREFIX     its action names, one a line
   readaccessible.py do PREFIX ACTION   does that action
   readaccessible.py event KIND PREFIX -- COMMAND...
-                                       runs COMMAND and waits (10 s at most)
-                                       for an event of KIND (such as
+                                       runs COMMAND and waits for an event of
+                                       KIND (such as
                                        object:property-change:accessible-name)
                                        from an object whose name or
-                                       description then starts with PREFIX
+                                       description then starts with PREFIX.
+                                       The program sends events only once it
+                                       knows someone listens, which it learns
+                                       from the bus a little later: COMMAND is
+                                       run again each second until the event
+                                       comes, ten times at most; prints how
+                                       often it ran, then what was heard
 
 Each waits up to 10 s for the program to show up on the bus and exits 1 when
 nothing matches.
@@ -94,11 +100,21 @@ def wait_for_event(kind, prefix, command):
             loop.quit()
 
     pyatspi.Registry.registerEventListener(listener, kind)
-    GLib.timeout_add(200, lambda: subprocess.call(command) and False)
-    GLib.timeout_add(10000, loop.quit)
+    runs = []
+
+    def run():
+        if heard or len(runs) == 10:
+            loop.quit()
+            return False
+        runs.append(subprocess.call(command))
+        return True
+
+    GLib.idle_add(lambda: run() and False)
+    GLib.timeout_add(1000, run)
     loop.run()
     if not heard:
         sys.exit("no %s event from %s..." % (kind, prefix))
+    print(len(runs))
     print(heard[0])
     return 0
 
