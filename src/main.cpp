@@ -9,14 +9,17 @@
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/translations.h"
+#include "window/usage.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = answerInfoRequest(argc, argv)) return *status;
-    const auto app = openApplicationOrExit(argc, argv);
+    if (const auto status = answerInfoRequest(argc, argv, {usageText, versionText})) return *status;
+    const auto app = openApplicationOrExit(
+        argc, argv, noDesktopMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(QStringLiteral(KOVELTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
     installQtTranslation();
+    installProgramTranslation();
     warnIfNoJapaneseFont();
 
     QtPrompter prompter;

@@ -1,5 +1,6 @@
 #include "layout/messages.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "layoutfile/layoutlimits.h"
@@ -221,55 +222,101 @@ QString pictureFileField() {
     return QStringLiteral("背景画像のファイル名");
 }
 
+namespace {
+
+// The screen reader's texts are English in the source and translated with the
+// program's translations.
+QString screenReaderText(const char* source) {
+    return QCoreApplication::translate("ScreenReader", source);
+}
+
+}  // namespace
+
 QString roomNameField() {
-    return QStringLiteral("部屋の名前");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Room name"));
+}
+
+QString roomWidthName() {
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Room width"));
 }
 
 // A floor plan's second size is the room's depth, not its height.
 QString roomDepthField() {
-    return QStringLiteral("部屋の奥行き");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Room depth"));
 }
 
 QString factorField() {
-    return QStringLiteral("倍率");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Factor"));
 }
 
 QString multiplyOption() {
-    return QStringLiteral("倍率を掛ける（*）");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Multiply by the factor (*)"));
 }
 
 QString divideOption() {
-    return QStringLiteral("倍率で割る（/）");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Divide by the factor (/)"));
 }
 
 QString runButton() {
-    return QStringLiteral("実行（Run）");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Run"));
 }
 
 QString runButtonDescription() {
-    return QStringLiteral(
-        "部屋と、表示にチェックのあるオブジェクトの大きさに倍率を掛けるか、倍率で割ります");
+    return screenReaderText(
+        QT_TRANSLATE_NOOP("ScreenReader",
+                          "Multiplies or divides by the factor the size of the room and the "
+                          "sizes of the objects whose box is checked"));
 }
 
 QString objectTitle(int object, const QString& name, bool named) {
-    const QString number = QStringLiteral("オブジェクト%1").arg(object + 1);
-    return named ? number + u'「' + name + u'」' : number;
+    const QString number = QString::number(object + 1);
+    return named ? screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Object %1 “%2”"))
+                       .arg(number, name)
+                 : screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Object %1")).arg(number);
+}
+
+QString objectNameFieldName(int object) {
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Object %1 name")).arg(object + 1);
 }
 
 QString objectWidthName(const QString& objectTitle) {
-    return objectTitle + QStringLiteral("の幅");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "%1 width")).arg(objectTitle);
 }
 
 QString objectDepthName(const QString& objectTitle) {
-    return objectTitle + QStringLiteral("の奥行き");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "%1 depth")).arg(objectTitle);
 }
 
 QString objectVisibilityName(const QString& objectTitle) {
-    return objectTitle + QStringLiteral("を表示");
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Show %1")).arg(objectTitle);
 }
 
-QString objectPanelName(const QString& objectTitle, const QString& width, const QString& depth) {
-    return objectTitle + QStringLiteral("、幅 ") + width + QStringLiteral("、奥行き ") + depth;
+QString objectPanelName(const QString& objectTitle, bool ellipse, const QString& left,
+                        const QString& top, const QString& width, const QString& depth) {
+    const QString shape = ellipse ? screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "ellipse"))
+                                  : screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "box"));
+    return screenReaderText(
+               QT_TRANSLATE_NOOP("ScreenReader", "%1, %2, left %3, top %4, width %5, depth %6"))
+        .arg(objectTitle, shape, left, top, width, depth);
+}
+
+QString roomDescription(const QString& name, const QString& left, const QString& top,
+                        const QString& width, const QString& depth) {
+    return screenReaderText(
+               QT_TRANSLATE_NOOP("ScreenReader", "Room “%1”, left %2, top %3, width %4, depth %5"))
+        .arg(name, left, top, width, depth);
+}
+
+QString rotateAction() {
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Rotate"));
+}
+
+QString toggleShapeAction() {
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Switch between box and ellipse"));
+}
+
+QString toggleVisibilityAction() {
+    return screenReaderText(QT_TRANSLATE_NOOP("ScreenReader", "Show or hide"));
 }
 
 QString sizeCopyQuestion(int from, const QString& fromWidth, const QString& fromHeight, int to,

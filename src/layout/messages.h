@@ -46,9 +46,12 @@ QString pictureFileField();
 // The save folder was there at start-up and is gone (moved or renamed).
 QString saveFolderGoneMessage(const QString& saveFolder);
 
-// What a screen reader says the controls are. `objectTitle` is the object's
-// number, with its name once it has one of its own; `object` counts from 0.
+// What a screen reader says the controls are, in the user's language (the
+// program's translations; English when there is none). `objectTitle` is the
+// object's number, with its name once it has one of its own; `object` counts
+// from 0.
 QString roomNameField();
+QString roomWidthName();
 QString roomDepthField();
 QString factorField();
 QString multiplyOption();
@@ -56,10 +59,19 @@ QString divideOption();
 QString runButton();
 QString runButtonDescription();
 QString objectTitle(int object, const QString& name, bool named);
+QString objectNameFieldName(int object);
 QString objectWidthName(const QString& objectTitle);
 QString objectDepthName(const QString& objectTitle);
 QString objectVisibilityName(const QString& objectTitle);
-QString objectPanelName(const QString& objectTitle, const QString& width, const QString& depth);
+// Where the object is and what it is, as its panel and its fields describe it.
+QString objectPanelName(const QString& objectTitle, bool ellipse, const QString& left,
+                        const QString& top, const QString& width, const QString& depth);
+QString roomDescription(const QString& name, const QString& left, const QString& top,
+                        const QString& width, const QString& depth);
+// What a panel's actions do.
+QString rotateAction();
+QString toggleShapeAction();
+QString toggleVisibilityAction();
 
 // Edits and view commands; objects count from 0.
 QString sizeCopyQuestion(int from, const QString& fromWidth, const QString& fromHeight, int to,

@@ -1,4 +1,5 @@
 #include "plan/snap.h"
+#include "window/accessiblenames.h"
 #include "window/form1.h"
 
 // The pointer's last position over a panel is the grab point of the next drag.
@@ -14,35 +15,34 @@ void Form1::Picture1_DragOver(int, Panel*, double, double, int) {
     changed = true;
 }
 
-namespace {
-
-// Moves the dragged object's panel to (left, top), snapped down to the grid
-// when Snap is on, and redraws it: one undo step, whoever places it.
-void placeDragged(Form1& form, double left, double top) {
-    LayoutStep step(form);
-    if (form.m_snap->checkMark()) {
-        left = SnapDown(left, form.gridrange);
-        top = SnapDown(top, form.gridrange);
+// Moves the object's panel to (left, top), snapped down to the grid when Snap
+// is on, and redraws it: every placement of an object ends here, and is one
+// undo step whoever places it.
+void Form1::placeObject(int Index, double left, double top) {
+    LayoutStep step(*this);
+    if (m_snap->checkMark()) {
+        left = SnapDown(left, gridrange);
+        top = SnapDown(top, gridrange);
     }
-    form.Picture1[form.dragind]->twips().move(left, top);
-    form.ObjRefresh(form.dragind);
+    Picture1[Index]->twips().move(left, top);
+    ObjRefresh(Index);
+    // A move by less than a pixel leaves the widget where it was, unnoticed.
+    describeObjectForScreenReaders(*this, Index);
 }
-
-}  // namespace
 
 // Window coordinates are outer ones while the grab point is inside the
 // border, hence the border's width: a bordered box moves exactly as the
 // pointer did.
 void Form1::Form_DragDrop(Panel*, double X, double Y) {
     LayoutStep step(*this);
-    placeDragged(*this, X - grabx - Panel::kBorderTwips, Y - graby - Panel::kBorderTwips);
+    placeObject(dragind, X - grabx - Panel::kBorderTwips, Y - graby - Panel::kBorderTwips);
     changed = true;
 }
 
 void Form1::Picture1_DragDrop(int Index, Panel*, double X, double Y) {
     LayoutStep step(*this);
-    placeDragged(*this, Picture1[Index]->twips().left() + X - grabx,
-                 Picture1[Index]->twips().top() + Y - graby);
+    placeObject(dragind, Picture1[Index]->twips().left() + X - grabx,
+                Picture1[Index]->twips().top() + Y - graby);
     Picture1[dragind]->bringToFront();
     changed = true;
 }

@@ -20,16 +20,13 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
+// Said instead of Qt's fatal message; made before the application object,
+// which is being built when it is needed.
+QByteArray noWindowSystemMessage;
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr,
-                     "kovelta: Kovelta needs a graphical desktop (X11 or Wayland) and could "
-                     "not reach one (DISPLAY=%s, WAYLAND_DISPLAY=%s)\n",
-                     display.isEmpty() ? "unset" : display.constData(),
-                     wayland.isEmpty() ? "unset" : wayland.constData());
+        std::fputs(noWindowSystemMessage.constData(), stderr);
         std::fflush(stderr);
         // Not exit(): the application object is half built.
         _exit(1);
@@ -40,7 +37,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-std::unique_ptr<QApplication> openApplicationOrExit(int& argc, char* argv[]) {
+std::unique_ptr<QApplication> openApplicationOrExit(int& argc, char* argv[],
+                                                    const QString& noWindowSystem) {
+    noWindowSystemMessage = noWindowSystem.toLocal8Bit();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -28,6 +28,12 @@ void Panel::setBackgroundColour(ColourValue colour) {
     clearDrawing();
 }
 
+void Panel::setTag(const QString& tag) {
+    if (tag == tag_) return;
+    tag_ = tag;
+    emit tagChanged();
+}
+
 void Panel::setBorderStyle(BorderStyle style) {
     border_ = style;
     update();

@@ -47,7 +47,7 @@ public:
     BorderStyle borderStyle() const { return border_; }
     void setBorderStyle(BorderStyle style);
     QString tag() const { return tag_; }
-    void setTag(const QString& tag) { tag_ = tag; }
+    void setTag(const QString& tag);
 
     void bringToFront() { raise(); }
 
@@ -89,6 +89,8 @@ signals:
     // area.
     void dragOver(Panel* source, double x, double y, int state);
     void dragDrop(Panel* source, double x, double y);
+    // The tag text became another.
+    void tagChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 
 #include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
+#include "toolkit/textcontrast.h"
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(65535);
@@ -25,14 +26,17 @@ void TextField::setBackgroundColour(ColourValue colour) {
     // over the defaults mostly keeps their colours.
     if (colour == background_) return;
     background_ = colour;
+    const QColor base = toQColor(colour);
     QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(colour));
-    // A colour of the field's own is a light pastel as often as not, so it
-    // keeps the dark text it has in a light theme; a dark theme's white text
-    // would not show on it.
+    p.setColor(QPalette::Base, base);
+    // A colour of the field's own is set whatever the theme, so its text is
+    // too: the plan's dark ink on light colours, white on dark ones, whichever
+    // reads better. A theme's text colour would not show on half of them.
     const bool ownColour = !isSystemColour(colour);
-    p.setColor(QPalette::Text, ownColour ? toQColor(kButtonTextColour, planPalette())
-                                         : QApplication::palette(this).color(QPalette::Text));
+    p.setColor(QPalette::Text,
+               ownColour ? legibleTextColour(base, toQColor(kButtonTextColour, planPalette()),
+                                             QColor(Qt::white))
+                         : QApplication::palette(this).color(QPalette::Text));
     setPalette(p);
 }
 

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <cstdio>
 
+#include "window/translations.h"
+
 namespace {
 
 // In order of preference, with the Debian package of each free one.
@@ -39,10 +41,12 @@ QStringList installedJapaneseFamilies(const std::function<bool(const QString&)>&
 
 QString missingJapaneseFontWarning(const QStringList& installedFamilies) {
     if (!installedFamilies.isEmpty()) return QString();
-    return QStringLiteral(
-        "kovelta: no Japanese Gothic font is installed (ＭＳ ゴシック, or IPAGothic in its place), "
-        "so Japanese text may show as empty boxes; install the Debian package "
-        "fonts-ipafont-gothic.");
+    return translatedText(
+        "Startup",
+        QT_TRANSLATE_NOOP("Startup",
+                          "kovelta: no Japanese Gothic font is installed (ＭＳ ゴシック, or "
+                          "IPAGothic in its place), so Japanese text may show as empty boxes; "
+                          "install the Debian package fonts-ipafont-gothic."));
 }
 
 void warnIfNoJapaneseFont() {

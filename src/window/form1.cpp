@@ -6,6 +6,7 @@
 #include "window/accessiblenames.h"
 #include "window/fonts.h"
 #include "window/icon.h"
+#include "window/keyboardcommandkeys.h"
 
 Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     : CD1(prompter), prompter_(prompter), printer_(printer), platform_(platform) {
@@ -43,6 +44,30 @@ void Form1::buildPlan() {
         area->addLineShape(*line);
     }
 }
+
+namespace {
+
+// After the program's own handlers, which size and redraw the panels, so that
+// the texts describe the object as it has become.
+void connectScreenReaderTexts(Form1& form) {
+    for (int i = 0; i < Form1::kObjectCount; ++i) {
+        const auto describe = [&form, i] { describeObjectForScreenReaders(form, i); };
+        QObject::connect(form.Text1[i], &TextField::changed, &form, describe);
+        QObject::connect(form.Text2[i], &TextField::changed, &form, describe);
+        QObject::connect(form.Text3[i], &TextField::changed, &form, describe);
+        QObject::connect(form.Check1[i], &QCheckBox::stateChanged, &form, describe);
+        QObject::connect(form.Picture1[i], &Panel::tagChanged, &form, describe);
+    }
+    // The left and top walls follow the room's corner, however it moved.
+    const auto describeRoom = [&form] { describeRoomForScreenReaders(form); };
+    for (TextField* field : {form.Text7, form.Text4, form.Text5})
+        QObject::connect(field, &TextField::changed, &form, describeRoom);
+    for (LineShape* wall : {form.Line3, form.Line4})
+        QObject::connect(wall, &LineShape::changed, &form, describeRoom);
+    followPanelsForScreenReaders(form);
+}
+
+}  // namespace
 
 void Form1::connectEvents() {
     connect(this, &Window::resized, this, &Form1::Form_Resize);
@@ -94,4 +119,6 @@ void Form1::connectEvents() {
     connect(m_gridrange, &MenuItem::clicked, this, &Form1::m_gridrange_Click);
     connect(m_printmode, &MenuItem::clicked, this, &Form1::m_printmode_Click);
     connect(m_printout, &MenuItem::clicked, this, &Form1::m_printout_Click);
+    (new KeyboardCommandKeys(*this))->watchDataPanel();
+    connectScreenReaderTexts(*this);
 }

@@ -21,6 +21,7 @@
 #include "toolkit/textfield.h"
 #include "toolkit/window.h"
 #include "window/undohistory.h"
+#include "window/keyboardcommand.h"
 
 class Platform;
 class Printer;
@@ -97,6 +98,13 @@ public:
     void Picture1_DragDrop(int Index, Panel* Source, double X, double Y);
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void m_snap_Click();
+    // Every placement of an object: snapped when Snap is on, then redrawn.
+    void placeObject(int Index, double left, double top);
+
+    // Keyboard commands (src/plan, src/window): one user action each.
+    void keyboardCommand(const KeyboardCommand& command);
+    void moveObjectByKeyboard(int Index, int dx, int dy, bool tenSteps);
+    void moveRoomByKeyboard(int dx, int dy, bool tenSteps);
 
     // Window events (src/window).
     void Form_Resize();

@@ -2,7 +2,7 @@
 # The command line: --help and --version print and exit without a window,
 # unless a file of that name exists, which then loads as a layout; with no
 # display the program says on one line that it needs a graphical desktop and
-# exits with status 1.
+# exits with status 1. Under a Japanese locale all of it is in Japanese.
 # Usage: commandline_test.sh KOVELTA WMCLOSE
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -27,6 +27,22 @@ status=0
 without_display "$work/kovelta" --version >"$work/out" 2>"$work/err" || status=$?
 [[ $status -eq 0 ]] || fail "--version exited with $status"
 [[ $(cat "$work/out") == "Kovelta $version" ]] || fail "--version printed: $(cat "$work/out")"
+
+# --- The same under a Japanese locale, in Japanese, and under a German one
+# in English: the program's own translation, asked before any window.
+status=0
+LC_ALL=ja_JP.UTF-8 without_display "$work/kovelta" --help >"$work/out" 2>"$work/err" || status=$?
+[[ $status -eq 0 ]] || fail "Japanese --help exited with $status: $(cat "$work/err")"
+[[ $(head -n 1 "$work/out") == "使い方: kovelta [ファイル]" ]] ||
+    fail "Japanese --help printed: $(cat "$work/out")"
+grep -q -- 'Alt+R' "$work/out" || fail "Japanese --help lists no keys: $(cat "$work/out")"
+[[ $(LC_ALL=ja_JP.UTF-8 without_display "$work/kovelta" --version) == "Kovelta バージョン $version" ]] ||
+    fail "Japanese --version printed: $(LC_ALL=ja_JP.UTF-8 without_display "$work/kovelta" --version)"
+[[ $(LC_ALL=de_DE.UTF-8 without_display "$work/kovelta" --help | head -n 1) == "Usage: kovelta [FILE]" ]] ||
+    fail "German --help is not the English text"
+LC_ALL=ja_JP.UTF-8 without_display "$work/kovelta" >"$work/out" 2>"$work/err" || true
+grep -q 'Kovelta にはグラフィカルなデスクトップ' "$work/err" ||
+    fail "with no display, in Japanese standard error says: $(cat "$work/err")"
 
 # --- No display: one line on standard error, status 1, not Qt's abort.
 # (The second case names an X display no server listens on.)

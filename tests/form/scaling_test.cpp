@@ -76,11 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
 // then reads it with "." as its decimal mark whatever the settings: "1.5" is
 // no number there and becomes 1, while "1.500" is one and scales by 1.5.
 struct GermanCase {
+    const char* name;
     const char* factor;
     const char* factorAfter;
     const char* widthAfter;  // of object 0 and the room, from 615 by 375
     const char* heightAfter;
 };
+
+void PrintTo(const GermanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScaleUnderGermanSettings : public FormTest, public ::testing::WithParamInterface<GermanCase> {
 protected:
@@ -117,10 +122,12 @@ TEST_P(ScaleUnderGermanSettings, RunJudgesTheFactorAsTheSettingsWriteNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleUnderGermanSettings,
-                         ::testing::Values(GermanCase{"1.5", "1", "615", "375"},
-                                           GermanCase{"1.500", "1.500", "922", "562"},
-                                           GermanCase{"1,5", "1,5", "615", "375"},
-                                           GermanCase{"2", "2", "1230", "750"}));
+                         ::testing::Values(GermanCase{"PointIsNoMark", "1.5", "1", "615", "375"},
+                                           GermanCase{"PointGroupsThousands", "1.500", "1.500",
+                                                      "922", "562"},
+                                           GermanCase{"CommaIsNotRead", "1,5", "1,5", "615", "375"},
+                                           GermanCase{"Whole", "2", "2", "1230", "750"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using Scaling = FormTest;
 

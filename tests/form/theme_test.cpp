@@ -3,11 +3,14 @@
 // fields keep dark text on the objects' colours.
 #include <QApplication>
 #include <QImage>
+#include <cstdio>
+#include <tuple>
 
 #include "formfixture.h"
 #include "grabbed.h"
 #include "layout/palette.h"
 #include "toolkit/shiftstate.h"
+#include "toolkit/textcontrast.h"
 
 namespace {
 
@@ -123,11 +126,11 @@ TEST_F(DarkTheme, PrintModeLeavesDarkCaptionsAndOutlinesOnWhite) {
     EXPECT_TRUE(isDark(ellipse.pixel(0, 13))) << std::hex << ellipse.pixel(0, 13);
 }
 
-TEST_F(DarkTheme, NameFieldsKeepDarkTextWhileTheOtherFieldsFollowTheTheme) {
+TEST_F(DarkTheme, NameFieldsKeepLegibleTextWhileTheOtherFieldsFollowTheTheme) {
     for (int i = 0; i < Form1::kObjectCount; ++i) {
         const QPalette name = form->Text1[i]->palette();
         EXPECT_EQ(name.color(QPalette::Base), toQColor(InitialPalette[i])) << i;
-        EXPECT_TRUE(isDark(name.color(QPalette::Text).rgb())) << i;
+        EXPECT_GE(contrastRatio(name.color(QPalette::Text), name.color(QPalette::Base)), 4.5) << i;
     }
     EXPECT_EQ(form->Text2[0]->palette().color(QPalette::Text), QColor(Qt::white));
     EXPECT_EQ(form->Text7->palette().color(QPalette::Base), darkPalette().color(QPalette::Base));
@@ -138,5 +141,65 @@ TEST_F(DarkTheme, NameFieldsKeepDarkTextWhileTheOtherFieldsFollowTheTheme) {
     const QImage panel = grabbed(form->Frame1);
     EXPECT_EQ(panel.pixel(160, 5), darkPalette().color(QPalette::Window).rgb());
 }
+
+// Each name field's text against its object's colour, in the light theme and
+// the dark one: dark ink on the light colours, white on the dark ones, and
+// never below WCAG AA's 4.5:1.
+struct NameFieldContrast {
+    int object;
+    bool lightText;
+};
+
+class NameFieldContrastInTheme
+    : public FormTest,
+      public ::testing::WithParamInterface<std::tuple<bool, NameFieldContrast>> {
+protected:
+    void SetUp() override {
+        before_ = QApplication::palette();
+        if (std::get<0>(GetParam())) QApplication::setPalette(darkPalette());
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        QApplication::setPalette(before_);
+    }
+
+private:
+    QPalette before_;
+};
+
+TEST_P(NameFieldContrastInTheme, TextStandsOutOnTheObjectsColour) {
+    const auto& [dark, row] = GetParam();
+    const QPalette p = form->Text1[row.object]->palette();
+    const QColor text = p.color(QPalette::Text), base = p.color(QPalette::Base);
+    EXPECT_EQ(base, toQColor(InitialPalette[row.object]));
+    const double ratio = contrastRatio(text, base);
+    std::printf("%s theme, field %d: %s on %s, %.2f:1\n", dark ? "dark" : "light", row.object + 1,
+                qPrintable(text.name()), qPrintable(base.name()), ratio);
+    EXPECT_GE(ratio, 4.5);
+    EXPECT_EQ(text, row.lightText ? QColor(Qt::white) : QColor(Qt::black));
+    // What is painted: the letters of "Object" in the chosen colour.
+    const QImage field = grabbed(form->Text1[row.object]);
+    const auto isText = [&](QRgb pixel) { return contrastRatio(QColor(pixel), base) >= 4.5; };
+    int letters = 0;
+    for (int y = 3; y < field.height() - 3; ++y)
+        for (int x = 3; x < field.width() - 3; ++x) letters += isText(field.pixel(x, y));
+    EXPECT_GT(letters, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palette, NameFieldContrastInTheme,
+    ::testing::Combine(::testing::Bool(),
+                       ::testing::Values(NameFieldContrast{0, false}, NameFieldContrast{1, false},
+                                         NameFieldContrast{2, false}, NameFieldContrast{3, true},
+                                         NameFieldContrast{4, true}, NameFieldContrast{5, true},
+                                         NameFieldContrast{6, false}, NameFieldContrast{7, false},
+                                         NameFieldContrast{8, false}, NameFieldContrast{9, false},
+                                         NameFieldContrast{10, false},
+                                         NameFieldContrast{11, true})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) ? "Dark" : "Light") + "Field" +
+               std::to_string(std::get<1>(info.param).object + 1);
+    });
 
 }  // namespace

@@ -54,6 +54,14 @@ public:
         QTest::keyClicks(field, text);
     }
 
+    // A keyboard command, pressed in the field that names its object.
+    void command(TextField* field, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        processEvents();
+        QTest::keyClick(field, key, Qt::AltModifier | mods);
+        processEvents();
+    }
+
     // The keys go where the focus is, as the user's do.
     static QWidget* focused() {
         QWidget* w = QApplication::focusWidget();
@@ -167,6 +175,22 @@ const StepCase kSteps[] = {
          QTest::mouseClick(f.Option2, Qt::LeftButton);
      },
      [](Undo&, Form1& f, ScriptedPrompter&) { QTest::mouseClick(f.Command1, Qt::LeftButton); }},
+    {"KeyboardMove", nullptr,
+     [](Undo& t, Form1& f, ScriptedPrompter&) { t.command(f.Text1[2], Qt::Key_Right); }},
+    {"KeyboardMoveTenSteps", nullptr,
+     [](Undo& t, Form1& f, ScriptedPrompter&) {
+         t.command(f.Text2[5], Qt::Key_Down, Qt::ShiftModifier);
+     }},
+    {"KeyboardMoveWithSnap", [](Undo&, Form1& f, ScriptedPrompter&) { f.m_snap->trigger(); },
+     [](Undo& t, Form1& f, ScriptedPrompter&) { t.command(f.Text3[8], Qt::Key_Right); }},
+    {"KeyboardRoomMove", nullptr,
+     [](Undo& t, Form1& f, ScriptedPrompter&) { t.command(f.Text7, Qt::Key_Down); }},
+    {"KeyboardRotate", nullptr,
+     [](Undo& t, Form1& f, ScriptedPrompter&) { t.command(f.Text1[3], Qt::Key_R); }},
+    {"KeyboardShape", nullptr,
+     [](Undo& t, Form1& f, ScriptedPrompter&) { t.command(f.Text1[3], Qt::Key_E); }},
+    {"KeyboardHide", nullptr,
+     [](Undo& t, Form1& f, ScriptedPrompter&) { t.command(f.Text1[10], Qt::Key_V); }},
     {"DataVisible", nullptr, [](Undo&, Form1& f, ScriptedPrompter&) { f.m_datavis->trigger(); }},
     {"CaptionVisible", nullptr, [](Undo&, Form1& f, ScriptedPrompter&) { f.m_capt->trigger(); }},
     {"UsedOutLine", nullptr, [](Undo&, Form1& f, ScriptedPrompter&) { f.m_outline->trigger(); }},
@@ -235,6 +259,26 @@ TEST_F(Sequence, StepsAreUndoneAndRedoneInOrder) {
         SCOPED_TRACE(i);
         expectSameLayout(state(), states[i]);
         EXPECT_TRUE(form->changed);
+    }
+}
+
+// Typing in a field and then moving its object from the keyboard are two
+// steps, and each keyboard command one, though the focus never leaves.
+TEST_F(Sequence, EachKeyboardCommandInAFieldIsAStepOfItsOwn) {
+    take();
+    typeInto(form->Text1[2], QStringLiteral("Desk"));
+    take();
+    command(form->Text1[2], Qt::Key_Right);
+    take();
+    command(form->Text1[2], Qt::Key_Right, Qt::ShiftModifier);
+    take();
+    command(form->Text1[2], Qt::Key_R);
+    take();
+    ASSERT_EQ(steps(), 4);
+    for (int i = 3; i >= 0; --i) {
+        undo();
+        SCOPED_TRACE(i);
+        expectSameLayout(state(), states[i]);
     }
 }
 

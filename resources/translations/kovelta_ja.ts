@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kovelta [FILE]
+Plans how furniture is arranged in a room.
+
+FILE is a layout file to open at start-up. The whole command line is its
+path, blanks and quotes included, so a path with blanks needs no quotes.
+
+  --help     print this text and exit
+  --version  print the version and exit
+(each only when given alone and no file of that name exists)
+
+Keys in an object&apos;s name, width or height field:
+  Alt+arrow        move the object by a pixel (15 twips), or with Snap on
+                   to the next grid position
+  Alt+Shift+arrow  move it ten times as far
+  Alt+R            rotate it (swap its width and height)
+  Alt+E            switch it between box and ellipse
+  Alt+V            hide it, or show it again
+Keys in the room&apos;s name, width or depth field:
+  Alt+arrow        move the room&apos;s corner (with Shift: ten times as far)
+Keys anywhere in the window, the fields included:
+  Ctrl+Z           undo the last change to the layout
+  Ctrl+Shift+Z     redo it (Ctrl+Y too)
+
+Layouts are saved in the program&apos;s folder when you can write to it,
+otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
+</source>
+        <translation>使い方: kovelta [ファイル]
+部屋の家具の配置を計画します。
+
+ファイルは起動時に開くレイアウトファイルです。コマンドライン全体がそのパスに
+なるので（空白や引用符も含む）、空白のあるパスも引用符で囲む必要はありません。
+
+  --help     この説明を表示して終了します
+  --version  バージョンを表示して終了します
+（どちらも、それだけが指定され、その名前のファイルがないときに限ります）
+
+オブジェクトの名前、幅、奥行きの欄でのキー:
+  Alt+矢印         オブジェクトを 1 ピクセル（15 twip）動かします。Snap が
+                   オンのときは、次のグリッドの位置に動かします
+  Alt+Shift+矢印   その 10 倍動かします
+  Alt+R            回転します（幅と奥行きを入れ替えます）
+  Alt+E            四角と楕円を切り替えます
+  Alt+V            非表示にします。もう一度押すと表示します
+部屋の名前、幅、奥行きの欄でのキー:
+  Alt+矢印         部屋の角を動かします（Shift と一緒なら 10 倍）
+ウィンドウのどこでも（欄の中でも）使えるキー:
+  Ctrl+Z           レイアウトへの最後の変更を元に戻します
+  Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
+
+レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
+ときは文書フォルダーの中の Kovelta（~/Documents/Kovelta）に保存されます。
+</translation>
+    </message>
+    <message>
+        <source>%1 %2
+</source>
+        <translation>%1 バージョン %2
+</translation>
+    </message>
+    <message>
+        <source>unset</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>kovelta: Kovelta needs a graphical desktop (X11 or Wayland) and could not reach one (DISPLAY=%1, WAYLAND_DISPLAY=%2)
+</source>
+        <translation>kovelta: Kovelta にはグラフィカルなデスクトップ（X11 または Wayland）が必要ですが、接続できませんでした（DISPLAY=%1、WAYLAND_DISPLAY=%2）
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Room name</source>
+        <translation>部屋の名前</translation>
+    </message>
+    <message>
+        <source>Room width</source>
+        <translation>部屋の幅</translation>
+    </message>
+    <message>
+        <source>Room depth</source>
+        <translation>部屋の奥行き</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>Multiply by the factor (*)</source>
+        <translation>倍率を掛ける（*）</translation>
+    </message>
+    <message>
+        <source>Divide by the factor (/)</source>
+        <translation>倍率で割る（/）</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行（Run）</translation>
+    </message>
+    <message>
+        <source>Multiplies or divides by the factor the size of the room and the sizes of the objects whose box is checked</source>
+        <translation>部屋と、表示にチェックのあるオブジェクトの大きさに倍率を掛けるか、倍率で割ります</translation>
+    </message>
+    <message>
+        <source>Object %1 “%2”</source>
+        <translation>オブジェクト%1「%2」</translation>
+    </message>
+    <message>
+        <source>Object %1</source>
+        <translation>オブジェクト%1</translation>
+    </message>
+    <message>
+        <source>Object %1 name</source>
+        <translation>オブジェクト%1の名前</translation>
+    </message>
+    <message>
+        <source>%1 width</source>
+        <translation>%1の幅</translation>
+    </message>
+    <message>
+        <source>%1 depth</source>
+        <translation>%1の奥行き</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1を表示</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>四角</translation>
+    </message>
+    <message>
+        <source>%1, %2, left %3, top %4, width %5, depth %6</source>
+        <translation>%1、%2、左 %3、上 %4、幅 %5、奥行き %6</translation>
+    </message>
+    <message>
+        <source>Room “%1”, left %2, top %3, width %4, depth %5</source>
+        <translation>部屋「%1」、左 %2、上 %3、幅 %4、奥行き %5</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転する</translation>
+    </message>
+    <message>
+        <source>Switch between box and ellipse</source>
+        <translation>四角と楕円を切り替える</translation>
+    </message>
+    <message>
+        <source>Show or hide</source>
+        <translation>表示と非表示を切り替える</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>kovelta: no Japanese Gothic font is installed (ＭＳ ゴシック, or IPAGothic in its place), so Japanese text may show as empty boxes; install the Debian package fonts-ipafont-gothic.</source>
+        <translation>kovelta: 日本語のゴシック体フォント（ＭＳ ゴシック、またはその代わりの IPAGothic）がないため、日本語の文字が空の四角で表示されることがあります。Debian のパッケージ fonts-ipafont-gothic をインストールしてください。</translation>
+    </message>
+</context>
+</TS>

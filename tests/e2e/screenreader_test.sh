@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# What a screen reader hears, read through AT-SPI on a session bus of the
+# test's own: object 3's panel says its number, shape, position and size, in
+# English under an English locale and in Japanese under a Japanese one; a
+# keyboard move in its name field changes its field's description, with the
+# event that makes a screen reader announce it; and the panel's actions
+# rotate it and make it an ellipse. Skipped (77) where at-spi2-core or the
+# Python bindings are missing.
+# Usage: screenreader_test.sh KOVELTA WMCLOSE
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3
+if [[ ! -x $launcher ]] || ! command -v dbus-run-session >/dev/null ||
+    ! "$python" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: needs at-spi2-core, dbus and python3-pyatspi"
+    exit 77
+fi
+in_own_xvfb "$0" "$@"
+if [[ -z ${OWN_SESSION_BUS:-} ]]; then
+    exec env OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+own_program_folder "$1"
+wmclose=$2
+read_accessible() { "$python" "$(dirname "$0")/tools/readaccessible.py" "$@"; }
+
+"$launcher" --launch-immediately &
+bus_pid=$!
+trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+      kill "$bus_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Qt joins the accessibility bus as it does when a screen reader runs.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# start LOCALE: the program in its own folder under LOCALE.
+start() {
+    LC_ALL=$1 LANG=$1 "$work/kovelta" &
+    pid=$!
+    win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
+}
+stop() {
+    "$wmclose" "$win"
+    wait_for_exit "$pid" || fail "the program did not end"
+    pid=""
+}
+
+# --- English
+start C.UTF-8
+panel=$(read_accessible named "Object 3, ") || fail "no panel named after object 3"
+[[ $(sed -n 1p <<<"$panel") == "Object 3, box, left 6210, top 0, width 615, depth 375" ]] ||
+    fail "object 3's panel is named: $panel"
+[[ $(sed -n 3p <<<"$panel") == showing ]] || fail "object 3's panel is not showing: $panel"
+actions=$(read_accessible actions "Object 3, ")
+for action in rotate toggleShape toggleVisibility; do
+    grep -qx "$action" <<<"$actions" || fail "the panel offers no $action: $actions"
+done
+
+# A click into object 3's name field, then Alt+Right: the field's
+# description changes, and an event says so.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+frame_left=$((X + WIDTH - (2535 + 100) / 15))
+frame_top=$((Y + HEIGHT - (3975 + 100) / 15))
+xdotool mousemove "$((frame_left + 607 / 15))" "$((frame_top + (735 + 240 * 2) / 15))" click 1
+focused=$(read_accessible focused) || fail "nothing has the focus"
+[[ $(sed -n 1p <<<"$focused") == "Object 3 name" ]] || fail "the focus is on: $focused"
+heard=$(read_accessible event object:property-change:accessible-description \
+    "Object 3, box, left " -- xdotool key alt+Right) || fail "no event for the move: $heard"
+# Each Alt+Right moved the object by 15 twips.
+left=$((6210 + 15 * $(sed -n 1p <<<"$heard")))
+focused=$(read_accessible focused)
+[[ $(sed -n 2p <<<"$focused") == "Object 3, box, left $left, top 0, width 615, depth 375" ]] ||
+    fail "after Alt+Right the name field describes: $focused"
+heard=$(sed -n 2p <<<"$heard")
+[[ ${heard#* / } == "Object 3, box, left $left, top 0, width 615, depth 375" ]] ||
+    fail "the event came from: $heard"
+
+# The panel's actions.
+read_accessible do "Object 3, " rotate
+read_accessible do "Object 3, " toggleShape
+panel=$(read_accessible named "Object 3, ellipse") || fail "the actions made no ellipse"
+[[ $(sed -n 1p <<<"$panel") == "Object 3, ellipse, left $left, top 0, width 375, depth 615" ]] ||
+    fail "after rotate and toggleShape the panel is named: $panel"
+# The layout changed, and closing would ask whether to save it: the
+# program is ended instead.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+# --- Japanese, under a Japanese locale built for this run.
+mkdir "$work/locales"
+localedef -c -i ja_JP -f UTF-8 "$work/locales/ja_JP.UTF-8" 2>/dev/null ||
+    [[ -d $work/locales/ja_JP.UTF-8 ]] || fail "localedef could not build ja_JP.UTF-8"
+export LOCPATH=$work/locales
+start ja_JP.UTF-8
+panel=$(read_accessible named "オブジェクト3、") || fail "no Japanese name for object 3's panel"
+[[ $(sed -n 1p <<<"$panel") == "オブジェクト3、四角、左 6210、上 0、幅 615、奥行き 375" ]] ||
+    fail "object 3's panel is named in Japanese: $panel"
+stop
+echo "screen reader: object 3 named, described and acted on in English and Japanese;" \
+    "a keyboard move sent its description-changed event"
