@@ -60,10 +60,17 @@ void setVisibilityFrom(Form1& form, int i, const Item& item) {
     }
 }
 
-// Refused while the window is maximized or minimized, which stays so.
+// Refused while the window is maximized or minimized, which stays so. Width
+// and height are two steps, taken in one resize: an item that is no number
+// leaves its side as it was.
 void setWindowSizeFrom(Form1& form, const Item& width, const Item& height) {
-    if (const auto w = numberOf(width)) form.setOuterWidth(*w);
-    if (const auto h = numberOf(height)) form.setOuterHeight(*h);
+    const auto usable = [](const Item& item) -> std::optional<double> {
+        const std::optional<double> v = numberOf(item);
+        if (v && *v > 0) return v;  // items' numbers are finite
+        return std::nullopt;
+    };
+    const std::optional<double> w = usable(width), h = usable(height);
+    if (w || h) form.setOuterSize(w.value_or(form.outerWidth()), h.value_or(form.outerHeight()));
 }
 
 void loadCurrentFile(Form1& form, Holders& h) {

@@ -1,11 +1,71 @@
-# Helpers for the end-to-end tests: each runs inside its own Xvfb server.
+# Helpers for the end-to-end tests: each runs inside its own Xvfb server,
+# with no window manager or, when KOVELTA_E2E_WM=openbox, under an openbox of
+# its own, as on a real desktop where the window gets a frame and a title bar.
+
+# --- Clean-up. A script names each thing to undo with on_exit as soon as it
+# has made it; at exit, however the script ends (an error under set -e, a
+# failed check, a signal), every step runs, the last named first, and a step
+# that fails (a process that has ended already) does not stop the others.
+exit_steps=()
+on_exit() {
+    exit_steps+=("$1")
+}
+run_exit_steps() {
+    local status=$? i
+    set +e
+    # The steps may look at how the script ended.
+    exit_status=$status
+    trap - EXIT
+    for ((i = ${#exit_steps[@]} - 1; i >= 0; i--)); do
+        eval "${exit_steps[i]}"
+    done
+    exit "$status"
+}
+trap run_exit_steps EXIT
+trap 'exit 143' TERM INT HUP
+
+# stop_process PID: ends the process if it still runs and waits for it, for
+# up to 5 s before killing it outright.
+stop_process() {
+    [[ -n $1 ]] || return 0
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}
 
 # in_own_xvfb SCRIPT ARGS...: run the calling script again under a fresh
-# Xvfb server, unless it already runs under one.
+# Xvfb server, unless it already runs under one; then start the window
+# manager KOVELTA_E2E_WM asks for.
 in_own_xvfb() {
     if [[ -z "${DISPLAY_READY:-}" ]]; then
         exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
     fi
+    case "${KOVELTA_E2E_WM:-}" in
+        "") ;;
+        openbox) start_openbox ;;
+        *) fail "unknown window manager KOVELTA_E2E_WM=$KOVELTA_E2E_WM" ;;
+    esac
+}
+
+# start_openbox: a private openbox on this display, its settings and cache
+# in a folder of its own; returns once it manages the screen.
+start_openbox() {
+    wm_home=$(mktemp -d)
+    on_exit 'stop_process "$wm_pid"; rm -rf "$wm_home"'
+    XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
+        XDG_DATA_HOME="$wm_home/data" openbox --sm-disable >"$wm_home/log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$wm_home/log")"
 }
 
 # pixel X Y FILE: prints the pixel's colour as "R,G,B" (0 to 255 each).
@@ -14,6 +74,18 @@ in_own_xvfb() {
 pixel() {
     convert "$3" -crop "1x1+$1+$2" +repage -format \
         '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}
+
+# window_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's place on
+# the screen and its size, without any frame a window manager draws around
+# it. (xdotool's own answer counts a frame's offset twice.)
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    WIDTH=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    HEIGHT=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 }
 
 # wait_for_window NAME: prints the id of the first visible window so named.
@@ -59,28 +131,45 @@ client_top() {
     return 1
 }
 
-# menu_save_as X Y TOP WORKDIR: Menu > Save as, as a user reaches it: a click
-# on the menu's title and, once the menu shows, the keyboard. X and Y are the
-# window's position, TOP the screen y of its client area.
-menu_save_as() {
-    local x=$1 y=$2 top=$3 shot=$4/menu.png closed
-    closed=$(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot")
+# menu_choose X Y TOP WORKDIR N: the menu's Nth item, as a user reaches it: a
+# click on the menu's title and, once the menu shows, the keyboard. X and Y
+# are the window's position, TOP the screen y of its client area.
+menu_choose() {
+    local x=$1 y=$2 top=$3 shot=$4/menu.png closed="" now
+    # The closed menu's place, once the window has finished painting there.
+    for _ in $(seq 20); do
+        now=$(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot")
+        [[ $now == "$closed" ]] && break
+        closed=$now
+        sleep 0.1
+    done
     xdotool mousemove $((x + 20)) $((y + (top - y) / 2)) click 1
     for _ in $(seq 50); do
         [[ $(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot") != "$closed" ]] &&
             break
         sleep 0.1
     done
-    xdotool key Down Down Down Return
+    for _ in $(seq "$5"); do xdotool key Down; done
+    xdotool key Return
+}
+
+# menu_save_as X Y TOP WORKDIR: Menu > Save as (the third item).
+menu_save_as() {
+    menu_choose "$1" "$2" "$3" "$4" 3
 }
 
 # own_program_folder KOVELTA: makes $work, a temporary folder holding a copy
 # of the program (which saves next to itself), and sets $pid empty; when the
-# script ends, the process in $pid, once set, is killed and $work removed.
+# script ends, the process in $pid, once set, is stopped and $work removed.
 own_program_folder() {
+    own_work_folder
+    cp "$1" "$work/kovelta"
+}
+
+# own_work_folder: makes $work, a temporary folder, and sets $pid empty; when
+# the script ends, the process in $pid, once set, is stopped and $work removed.
+own_work_folder() {
     work=$(mktemp -d)
     pid=""
-    # A process that has ended already cannot be killed: that is no failure.
-    trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-    cp "$1" "$work/kovelta"
+    on_exit 'stop_process "$pid"; rm -rf "$work"'
 }
