@@ -48,7 +48,8 @@ close() {
 save_line2() {
     rm -f "$saved"
     menu_save_as "$X" "$Y" "$top" "$work"
-    for _ in $(seq 50); do
+    # A save waits for the disk, which a busy machine can make slow.
+    for _ in $(seq 200); do
         [[ -s $saved ]] && break
         sleep 0.1
     done
@@ -113,21 +114,30 @@ maximized || fail "the window is no longer maximized after Save as"
 # Load while maximized: the window stays so, and the size in the file waits
 # for nothing; the next save still writes the normal-state size.
 menu_choose "$X" "$Y" "$top" "$work" 2
+# The dialog: the program's other window wider than its menu.
 dialog=""
 for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | head -n 1 || true)
-    [[ -n $dialog ]] && break
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win"); do
+        [[ $(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $2}') -ge 300 ]] || continue
+        dialog=$id
+        break 2
+    done
     sleep 0.1
 done
 [[ -n $dialog ]] || fail "Load opened no file dialog"
 xdotool windowactivate --sync "$dialog"
+# The dialog opens in the program's folder: the file's name is enough. A
+# completion list may take the first Return.
 xdotool key ctrl+a
-xdotool type "$saved"
-xdotool key Return
-for _ in $(seq 100); do
-    xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break
-    sleep 0.1
+xdotool type "$(basename "$saved")"
+for _ in $(seq 5); do
+    xdotool key Return
+    for _ in $(seq 20); do
+        xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break 2
+        sleep 0.1
+    done
 done
+! xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || fail "the file dialog stayed open"
 maximized || fail "the window is no longer maximized after Load"
 again=$(save_line2)
 [[ $again == "$line2" ]] || fail "after Load while maximized, line 2 is $again, not $line2"

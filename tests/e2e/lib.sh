@@ -43,7 +43,11 @@ stop_process() {
 # manager KOVELTA_E2E_WM asks for.
 in_own_xvfb() {
     if [[ -z "${DISPLAY_READY:-}" ]]; then
-        exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+        # xvfb-run -a takes the first free display from the one given, and
+        # two tests started at once can both pick it: each starts its search
+        # at a random place.
+        exec env DISPLAY_READY=1 xvfb-run -a -n $((1000 + RANDOM % 5000)) \
+            -s "-screen 0 1024x768x24" bash "$@"
     fi
     case "${KOVELTA_E2E_WM:-}" in
         "") ;;
@@ -53,17 +57,25 @@ in_own_xvfb() {
 }
 
 # start_openbox: a private openbox on this display, its settings and cache
-# in a folder of its own; returns once it manages the screen.
+# in a folder of its own; returns once it manages the screen. The server may
+# still be refusing connections for a moment after xvfb-run has started the
+# script, and openbox then gives up at once: it is started again.
 start_openbox() {
     wm_home=$(mktemp -d)
+    wm_pid=""
     on_exit 'stop_process "$wm_pid"; rm -rf "$wm_home"'
-    XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
-        XDG_DATA_HOME="$wm_home/data" openbox --sm-disable >"$wm_home/log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        kill -0 "$wm_pid" 2>/dev/null || break
-        sleep 0.1
+    for _ in $(seq 5); do
+        XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
+            XDG_DATA_HOME="$wm_home/data" openbox --sm-disable >"$wm_home/log" 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 100); do
+            wmctrl -m >/dev/null 2>&1 && return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        wait "$wm_pid" 2>/dev/null
+        wm_pid=""
+        sleep 0.2
     done
     fail "openbox did not start: $(cat "$wm_home/log")"
 }
@@ -133,24 +145,30 @@ client_top() {
 
 # menu_choose X Y TOP WORKDIR N: the menu's Nth item, as a user reaches it: a
 # click on the menu's title and, once the menu shows, the keyboard. X and Y
-# are the window's position, TOP the screen y of its client area.
+# are the window's position, TOP the screen y of its client area. (WORKDIR is
+# no longer needed; the scripts still pass it.)
 menu_choose() {
-    local x=$1 y=$2 top=$3 shot=$4/menu.png closed="" now
-    # The closed menu's place, once the window has finished painting there.
-    for _ in $(seq 20); do
-        now=$(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot")
-        [[ $now == "$closed" ]] && break
-        closed=$now
-        sleep 0.1
+    local x=$1 y=$2 top=$3 shown
+    shown=$(top_level_windows)
+    for _ in 1 2; do
+        xdotool mousemove $((x + 20)) $((y + (top - y) / 2)) click 1
+        # The menu opens as a window of its own, directly on the screen.
+        for _ in $(seq 50); do
+            if [[ -n $(comm -13 <(echo "$shown") <(top_level_windows)) ]]; then
+                for _ in $(seq "$5"); do xdotool key Down; done
+                xdotool key Return
+                return 0
+            fi
+            sleep 0.1
+        done
     done
-    xdotool mousemove $((x + 20)) $((y + (top - y) / 2)) click 1
-    for _ in $(seq 50); do
-        [[ $(import -window root -crop "120x80+$x+$top" "$shot" && md5sum <"$shot") != "$closed" ]] &&
-            break
-        sleep 0.1
-    done
-    for _ in $(seq "$5"); do xdotool key Down; done
-    xdotool key Return
+    fail "the menu did not open"
+}
+
+# top_level_windows: the ids of the windows shown directly on the screen
+# (a window manager's frames, menus), sorted.
+top_level_windows() {
+    xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | sort
 }
 
 # menu_save_as X Y TOP WORKDIR: Menu > Save as (the third item).
