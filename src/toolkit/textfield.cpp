@@ -27,7 +27,10 @@ namespace {
 class SingleLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& position) const override {
+        if (!input.contains(u'\r') && !input.contains(u'\n')) return Acceptable;
+        // A CR LF becomes one character: the caret keeps its place after it.
+        position = static_cast<int>(singleLine(input.left(position)).size());
         input = singleLine(input);
         return Acceptable;
     }

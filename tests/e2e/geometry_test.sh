@@ -44,7 +44,7 @@ close() {
     [[ $status -eq 0 ]] || fail "exit status $status after closing"
 }
 
-# save_line2: Save as from the menu; prints line 2 of the file written.
+# save_line2 WHEN: Save as from the menu; prints line 2 of the file written.
 save_line2() {
     rm -f "$saved"
     menu_save_as "$X" "$Y" "$top" "$work"
@@ -53,7 +53,7 @@ save_line2() {
         [[ -s $saved ]] && break
         sleep 0.1
     done
-    [[ -s $saved ]] || fail "Save as wrote no file named after the room"
+    [[ -s $saved ]] || fail "$1, Save as wrote no file named after the room"
     [[ $(wc -l <"$saved") -eq 16 ]] || fail "the saved file has $(wc -l <"$saved") lines"
     sed -n 2p "$saved" | tr -d '\r'
 }
@@ -78,7 +78,7 @@ for cycle in 1 2 3; do
     start "$work/opened.txt"
     [[ "${WIDTH}x$HEIGHT" == "$first_size" ]] ||
         fail "opened $cycle times, the window is ${WIDTH}x$HEIGHT, not $first_size"
-    again=$(save_line2)
+    again=$(save_line2 "opened $cycle times")
     [[ $again == "$line2" ]] || fail "opened $cycle times, line 2 is $again, not $line2"
     cp "$saved" "$work/opened.txt"
     [[ $cycle -eq 3 ]] || close
@@ -107,39 +107,62 @@ settled_geometry
 [[ "${WIDTH}x$HEIGHT" != "$first_size" ]] || fail "maximized, the window kept its size"
 top=$(client_top "$X" "$Y" "$work/screen.png") ||
     fail "object 0's colour never appeared in the maximized window"
-again=$(save_line2)
+again=$(save_line2 "maximized")
 [[ $again == "$line2" ]] || fail "saved while maximized, line 2 is $again, not $line2"
 maximized || fail "the window is no longer maximized after Save as"
 
-# Load while maximized: the window stays so, and the size in the file waits
-# for nothing; the next save still writes the normal-state size.
-menu_choose "$X" "$Y" "$top" "$work" 2
-# The dialog: the program's other window wider than its menu.
-dialog=""
-for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win"); do
-        [[ $(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $2}') -ge 300 ]] || continue
-        dialog=$id
-        break 2
+# menu_load FILE: Menu > Load, and FILE typed into the file dialog, which
+# opens in the program's folder, so the name alone is enough.
+menu_load() {
+    menu_choose "$X" "$Y" "$top" "$work" 2
+    # The dialog: the program's other window wider than its menu.
+    local dialog="" id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win"); do
+            [[ $(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $2}') -ge 300 ]] || continue
+            dialog=$id
+            break 2
+        done
+        sleep 0.1
     done
-    sleep 0.1
-done
-[[ -n $dialog ]] || fail "Load opened no file dialog"
-xdotool windowactivate --sync "$dialog"
-# The dialog opens in the program's folder: the file's name is enough. A
-# completion list may take the first Return.
-xdotool key ctrl+a
-xdotool type "$(basename "$saved")"
-for _ in $(seq 5); do
-    xdotool key Return
-    for _ in $(seq 20); do
-        xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || break 2
+    [[ -n $dialog ]] || fail "Load opened no file dialog"
+    xdotool windowactivate --sync "$dialog"
+    for _ in $(seq 50); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$dialog" ]] && break
+        sleep 0.1
+    done
+    xdotool key --delay 50 ctrl+a BackSpace
+    xdotool type --delay 50 "$(basename "$1")"
+    # A completion list may take the first Return.
+    for _ in $(seq 5); do
+        xdotool key Return
+        for _ in $(seq 20); do
+            xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || return 0
+            sleep 0.1
+        done
+    done
+    fail "the file dialog stayed open"
+}
+
+# Load while maximized: the window stays so, and the size in the file waits
+# for nothing; the next save still writes the normal-state size. The file's
+# object 0 stands at 496 px, where a fresh layout in this wide window has
+# none: a name the dialog did not get whole loads nothing, and is typed again.
+loaded=""
+for _ in 1 2 3; do
+    menu_load "$saved"
+    for _ in $(seq 30); do
+        import -window root "$work/screen.png"
+        if [[ $(pixel $((X + 516)) $((top + 12)) "$work/screen.png") == "255,224,192" ]]; then
+            loaded=yes
+            break 2
+        fi
         sleep 0.1
     done
 done
-! xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || fail "the file dialog stayed open"
+[[ -n $loaded ]] || fail "Load did not load $saved"
 maximized || fail "the window is no longer maximized after Load"
-again=$(save_line2)
+again=$(save_line2 "after Load while maximized")
 [[ $again == "$line2" ]] || fail "after Load while maximized, line 2 is $again, not $line2"
 
 wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
@@ -151,7 +174,7 @@ settled_geometry
 [[ "${WIDTH}x$HEIGHT" == "$first_size" ]] ||
     fail "restored, the window is ${WIDTH}x$HEIGHT, not $first_size"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
-again=$(save_line2)
+again=$(save_line2 "restored")
 [[ $again == "$line2" ]] || fail "restored, line 2 is $again, not $line2"
 close
 echo "geometry: maximized, Save as and Load keep line 2 $line2 and the window maximized"

@@ -128,6 +128,17 @@ std::vector<LineBreakCase> lineBreakCases() {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayIn, TextFieldLineBreaks, ::testing::ValuesIn(lineBreakCases()));
 
+TEST(TextFieldLineBreaks, APasteLeavesTheCaretAfterWhatWasPasted) {
+    QWidget host;
+    TextField field(&host);
+    field.setText(QStringLiteral("AB"));
+    field.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("x\r\ny\r\n"));
+    field.paste();
+    EXPECT_EQ(field.text(), QStringLiteral("Ax y B"));
+    EXPECT_EQ(field.cursorPosition(), 5);
+}
+
 TEST(SingleLine, LeavesTextsWithoutBreaksAsTheyAre) {
     EXPECT_EQ(singleLine(QStringLiteral("Big Hall\t")), QStringLiteral("Big Hall\t"));
     EXPECT_EQ(singleLine(QString()), QString());
