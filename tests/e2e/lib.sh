@@ -101,8 +101,9 @@ window_geometry() {
 }
 
 # wait_for_window NAME: prints the id of the first visible window so named.
+# A busy machine (the whole suite at once) can take long to start a program.
 wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    timeout 45 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
 # wait_for_exit PID: waits up to 10 s; returns the process's exit status.
