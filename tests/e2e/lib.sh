@@ -33,8 +33,8 @@ stop_process() {
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
     return 0
 }
 
@@ -73,7 +73,7 @@ start_openbox() {
             kill -0 "$wm_pid" 2>/dev/null || break
             sleep 0.1
         done
-        wait "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null || true
         wm_pid=""
         sleep 0.2
     done
