@@ -384,3 +384,11 @@ QString printerRefusedMessage(const QString& printerName, const QString& reason)
                "プリンター「%1」が印刷を受け付けなかったため、印刷できませんでした。\r\n%2")
         .arg(printerName, reason);
 }
+
+QString partlyReadMessage(const QString& fileName, qint64 bytesRead) {
+    return QStringLiteral(
+               "「%1」は大きすぎるため、先頭の %2 バイトまでしか読み込んでいません。"
+               "\r\nそれより後の内容は読み込まれていません。")
+        .arg(fileName)
+        .arg(bytesRead);
+}

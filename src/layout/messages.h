@@ -89,3 +89,6 @@ QString printFolderFailedMessage();
 QString pageNotStartedMessage();
 QString pageNotFinishedMessage();
 QString printerRefusedMessage(const QString& printerName, const QString& reason);
+
+// Loading.
+QString partlyReadMessage(const QString& fileName, qint64 bytesRead);

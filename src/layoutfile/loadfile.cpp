@@ -14,12 +14,23 @@ namespace {
 
 using enum Holders::Name;
 
+struct LayoutText {
+    QString text;
+    // The file goes on past the bytes read.
+    bool cut = false;
+};
+
 // The file's text, or nothing when it cannot be opened. Only regular files are
 // read: a device or a pipe named on the command line could block or never end.
-std::optional<QString> readLayoutText(const QString& fileName) {
-    const std::optional<QByteArray> bytes = readRegularFile(fileName, kLargestLayoutFile);
+// A file longer than any layout is read up to that length, and says so.
+std::optional<LayoutText> readLayoutText(const QString& fileName) {
+    std::optional<QByteArray> bytes = readRegularFile(fileName, kLargestLayoutFile + 1);
     if (!bytes) return std::nullopt;
-    return fromCp932(*bytes);
+    const bool cut = bytes->size() > kLargestLayoutFile;
+    if (cut) bytes->truncate(kLargestLayoutFile);
+    std::optional<QString> text = fromCp932(*bytes);
+    if (!text) return std::nullopt;
+    return LayoutText{std::move(*text), cut};
 }
 
 // The secondary button with Shift on an object's panel switches its shape.
@@ -60,10 +71,17 @@ void setVisibilityFrom(Form1& form, int i, const Item& item) {
     }
 }
 
-// Refused while the window is maximized or minimized, which stays so.
+// Refused while the window is maximized or minimized, which stays so. Width
+// and height are two steps, taken in one resize: an item that is no number
+// leaves its side as it was.
 void setWindowSizeFrom(Form1& form, const Item& width, const Item& height) {
-    if (const auto w = numberOf(width)) form.setOuterWidth(*w);
-    if (const auto h = numberOf(height)) form.setOuterHeight(*h);
+    const auto usable = [](const Item& item) -> std::optional<double> {
+        const std::optional<double> v = numberOf(item);
+        if (v && *v > 0) return v;  // items' numbers are finite
+        return std::nullopt;
+    };
+    const std::optional<double> w = usable(width), h = usable(height);
+    if (w || h) form.setOuterSize(w.value_or(form.outerWidth()), h.value_or(form.outerHeight()));
 }
 
 void loadCurrentFile(Form1& form, Holders& h) {
@@ -109,8 +127,10 @@ void loadCurrentFile(Form1& form, Holders& h) {
     form.changed = false;
 }
 
-void loadOldFile(Form1& form, Holders& h) {
-    if (form.prompter().messageBox(oldFileQuestion(), MessageButtons::YesNo) != kAnswerYes) return;
+// False when the user chose not to read it.
+bool loadOldFile(Form1& form, Holders& h) {
+    if (form.prompter().messageBox(oldFileQuestion(), MessageButtons::YesNo) != kAnswerYes)
+        return false;
 
     form.Text7->setText(textOf(h[A]));
     h.read({A, B});
@@ -138,22 +158,28 @@ void loadOldFile(Form1& form, Holders& h) {
         setVisibilityFrom(form, i, h[A]);
     }
     form.changed = false;
+    return true;
 }
 
 }  // namespace
 
 // Reads a layout file into the current layout, which the caller has reset.
-// Nothing is reported: a file that cannot be opened changes nothing.
+// A file that cannot be opened changes nothing and is not reported; one that
+// was read only in part is, once its layout shows, as the rest is missing.
 void Form1::loadfile(const QString& loadfilename) {
-    const std::optional<QString> text = readLayoutText(loadfilename);
-    if (!text) return;
-    ItemReader reader(*text);
+    const std::optional<LayoutText> file = readLayoutText(loadfilename);
+    if (!file) return;
+    ItemReader reader(file->text);
     Holders h(reader);
     h.read({A});
+    bool read = true;
     if (h[A].kind == ItemKind::Text && h[A].text == u"2.0")
         loadCurrentFile(*this, h);
     else
-        loadOldFile(*this, h);
+        read = loadOldFile(*this, h);
+    if (read && file->cut)
+        prompter().messageBox(partlyReadMessage(loadfilename, kLargestLayoutFile),
+                              MessageButtons::Ok);
 }
 
 void Form1::m_load_Click() {

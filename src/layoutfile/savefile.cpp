@@ -5,14 +5,13 @@
 #include "window/form1.h"
 
 std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {
-    // Line 2 holds the normal-state size, so a maximized or minimized window
-    // is restored for the write and put back afterwards. The window system
-    // applies a state change later, so the size is taken from what the
-    // window keeps for its normal state, before the change.
-    const WindowStateValue state = stateValue();
+    // Line 2 holds the normal-state size. The window keeps that size, and
+    // the frame it had then, while it is maximized or minimized, so it is
+    // read there: restoring the window for the write and maximizing it again
+    // would flicker, and under a window manager the state changes arrive
+    // later, so the window would be measured between states.
     const double width = normalOuterWidth();
     const double height = normalOuterHeight();
-    if (state != WindowStateValue::Normal) setStateValue(WindowStateValue::Normal);
 
     std::optional<SaveFailure> failure;
     const auto bytes = toCp932(layoutLines(*this, width, height));
@@ -22,8 +21,6 @@ std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {
         failure = SaveFailure{SaveFailure::Kind::TooLarge};
     else
         failure = replaceFileDurably(savefilename, *bytes, fileCalls());
-
-    if (stateValue() != state) setStateValue(state);
 
     // A failed save leaves the layout and `changed` as they were.
     if (!failure) changed = false;

@@ -1,5 +1,8 @@
 #include "toolkit/checkbox.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(true);
 }
@@ -34,4 +37,16 @@ bool CheckBox::setValue(int value) {
 
 void CheckBox::nextCheckState() {
     setValue(value() == 1 ? 0 : 1);
+}
+
+void CheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect();
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
 }

@@ -6,7 +6,9 @@
 
 // A check box holding 0 (unchecked), 1 (checked) or 2 (greyed). Any change of
 // value, by code or by a click, emits QCheckBox::stateChanged; a click moves
-// between 0 and 1 only (a greyed box becomes checked).
+// between 0 and 1 only (a greyed box becomes checked). It has no caption: the
+// box itself fills the control's whole area, drawn and clickable, whatever
+// size the style would give its indicator.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     TwipsGeometry twips_{*this};

@@ -5,19 +5,51 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QValidator>
 
 #include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/textcontrast.h"
 
+QString singleLine(const QString& text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return text;
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
+namespace {
+
+// QLineEdit shows a line break as a space but keeps it in its text, where it
+// would split a line of the layout file. Every edit, a paste or a typed
+// character included, passes here before the field takes its text.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override {
+        if (!input.contains(u'\r') && !input.contains(u'\n')) return Acceptable;
+        // A CR LF becomes one character: the caret keeps its place after it.
+        position = static_cast<int>(singleLine(input.left(position)).size());
+        input = singleLine(input);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new SingleLineValidator(this));
     setMaxLength(65535);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, &TextField::changed);
 }
 
 void TextField::setText(const QString& text) {
-    QLineEdit::setText(text);
+    // Made one line first, so that a text that differs from the field's only
+    // by its line breaks counts as the same text.
+    QLineEdit::setText(singleLine(text));
     setCursorPosition(0);
 }
 

@@ -5,12 +5,17 @@
 #include "toolkit/colour.h"
 #include "toolkit/twipsgeometry.h"
 
+// The text as a single line: each CR LF, CR or LF becomes one space.
+QString singleLine(const QString& text);
+
 // A single-line text field. Setting a different text from code emits
 // `changed` exactly as typing does; setting the text it already holds emits
-// nothing. Taking the focus selects nothing by itself: the program decides.
-// When a click brings the focus, `gotFocus` comes after the field has handled
-// that press, so a selection made then is not undone by the press placing the
-// caret.
+// nothing. It never holds a line break: each CR, LF or CR LF that is typed,
+// pasted or set from code becomes one space before the text is taken, so
+// `changed` comes with the text the field shows. Taking the focus selects
+// nothing by itself: the program decides. When a click brings the focus,
+// `gotFocus` comes after the field has handled that press, so a selection
+// made then is not undone by the press placing the caret.
 class TextField : public QLineEdit {
     Q_OBJECT
 public:

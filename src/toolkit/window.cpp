@@ -39,6 +39,10 @@ QSize Window::frameExtra() const {
     return frameGeometry().size() - geometry().size();
 }
 
+bool Window::isNormalState() const {
+    return stateValue() == WindowStateValue::Normal;
+}
+
 double Window::outerWidth() const {
     return pixelsToTwips(frameGeometry().width());
 }
@@ -46,23 +50,71 @@ double Window::outerHeight() const {
     return pixelsToTwips(frameGeometry().height());
 }
 
+// While maximized or minimized, the window manager's frame is not the one
+// the window will have back in its normal state, so both are kept from then.
 double Window::normalOuterWidth() const {
-    return pixelsToTwips(normalGeometry().width() + frameExtra().width());
+    if (isNormalState() || !normalSize_.isValid()) return outerWidth();
+    return pixelsToTwips(normalSize_.width() + normalFrameExtra_.width());
 }
 double Window::normalOuterHeight() const {
-    return pixelsToTwips(normalGeometry().height() + frameExtra().height());
+    if (isNormalState() || !normalSize_.isValid()) return outerHeight();
+    return pixelsToTwips(normalSize_.height() + normalFrameExtra_.height());
 }
 
 bool Window::setOuterSize(double width, double height) {
-    if (stateValue() != WindowStateValue::Normal) return false;
+    if (!isNormalState()) return false;
     if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0) return false;
+    const QSize outer(twipsToPixels(width), twipsToPixels(height));
     const QSize extra = frameExtra();
-    QSize inner(std::max(1, twipsToPixels(width) - extra.width()),
-                std::max(1, twipsToPixels(height) - extra.height()));
+    // A window manager frames the window only once it is shown; until then
+    // the frame counts as none, and the size is put right when it shows.
+    if (!isVisible() || extra.isNull())
+        outerAwaitingFrame_ = outer;
+    else
+        outerAwaitingFrame_.reset();
+    resizeForOuter(outer, extra);
+    return true;
+}
+
+void Window::resizeForOuter(QSize outer, QSize extra) {
+    QSize inner(std::max(1, outer.width() - extra.width()),
+                std::max(1, outer.height() - extra.height()));
     if (const QScreen* screen = this->screen())
         inner = inner.boundedTo(screen->availableVirtualSize() - extra);
     resize(inner);
-    return true;
+}
+
+void Window::followGeometry() {
+    if (!isVisible()) return;
+    if (!isNormalState()) {
+        // Maximized or minimized before the frame showed: the size waits
+        // no more, as a load then applies none either.
+        outerAwaitingFrame_.reset();
+        return;
+    }
+    const QSize extra = frameExtra();
+    if (outerAwaitingFrame_ && !extra.isNull()) {
+        const QSize outer = *outerAwaitingFrame_;
+        outerAwaitingFrame_.reset();
+        resizeForOuter(outer, extra);
+    }
+    normalSize_ = size();
+    normalFrameExtra_ = extra;
+}
+
+bool Window::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            followGeometry();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 WindowStateValue Window::stateValue() const {

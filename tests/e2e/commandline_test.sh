@@ -78,7 +78,7 @@ for name in --help --version; do
     (cd "$work" && exec ./kovelta "$name") &
     pid=$!
     win=$(wait_for_window '^Kovelta$') || fail "a file named $name opened no window"
-    eval "$(xdotool getwindowgeometry --shell "$win")"
+    window_geometry "$win"
     top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
     menu_save_as "$X" "$Y" "$top" "$work"
     for _ in $(seq 50); do

@@ -6,13 +6,12 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 kovelta=$1
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+own_work_folder
 
 "$kovelta" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/before.png") || fail "object 0's colour never appeared"
 
 # Object 0 spans x 496..536 and y 0..24 of the client area; grab it near its

@@ -16,7 +16,7 @@ wmclose=$2
 "$work/kovelta" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 
 # The data panel (2535 x 3975 twips) keeps 100 twips from the client area's

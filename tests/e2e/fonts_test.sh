@@ -8,9 +8,7 @@ source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 kovelta=$1
 wmclose=$2
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+own_work_folder
 
 # A font configuration that knows only the DejaVu fonts, none of them Japanese.
 mkdir "$work/cache"

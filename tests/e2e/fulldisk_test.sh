@@ -16,16 +16,8 @@ fi
 in_own_xvfb "$0" "$@"
 work=$(mktemp -d)
 full="$work/full"
-cleanup() {
-    if [[ -n $pid ]]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    umount -l "$full" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 pid=
+on_exit 'stop_process "$pid"; umount -l "$full" 2>/dev/null; rm -rf "$work"'
 mkdir "$full"
 # Room for the program and a few blocks more, which the filler then takes.
 size=$(($(stat -c %s "$1") / 1024 + 512))
@@ -61,7 +53,7 @@ old_file_kept() { cmp -s "$layout" "$full/Probe.txt"; }
 "$full/kovelta" "$layout" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 
 menu_save_as "$X" "$Y" "$top" "$work"

@@ -3,24 +3,21 @@
 # field, then Alt+Right ten times and Alt+Down five times move it by 150 and
 # 75 twips, Alt+R rotates it and Alt+E makes it an ellipse; Save as from the
 # menu shows the moved, rotated ellipse in the file, and the name typed
-# nothing. Run on the bare X server and again under the openbox window
-# manager, which decorates the window and hands out the focus itself.
+# nothing. CTest runs it on the bare X server and again under openbox
+# (KOVELTA_E2E_WM), which decorates the window and hands out the focus.
 # Usage: keyboard_test.sh KOVELTA WMCLOSE
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 own_program_folder "$1"
 wmclose=$2
-wm_pid=""
-trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-      if [[ -n $wm_pid ]]; then kill "$wm_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 arrange_and_save() {
 rm -f "$work"/Room*.txt
 "$work/kovelta" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 
 # The data panel (2535 x 3975 twips) keeps 100 twips from the lower right
@@ -69,16 +66,5 @@ wait_for_exit "$pid" || status=$?
 pid=""
 }
 
-arrange_and_save "bare X server"
-
-if command -v openbox >/dev/null; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    arrange_and_save openbox
-    echo "keyboard: the same under openbox"
-fi
+arrange_and_save "${KOVELTA_E2E_WM:-bare X server}"
 echo "keyboard: Alt+arrows moved object 3 to (6360, 75), Alt+R rotated it, Alt+E made it an ellipse"

@@ -19,7 +19,7 @@ localedef -c -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" ||
 LOCPATH="$work/locales" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$work/kovelta" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 # The data panel's corner at (5420, 1310) twips, 361, 87 pixels; the factor
 # field at (1080, 3600) and Run at (1800, 3600) inside it.

@@ -20,14 +20,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 work=$(mktemp -d)
 pid=""
-cleanup() {
-    local status=$?
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+on_exit 'stop_process "$pid"; rm -rf "$work"'
 # Everything the tools keep (lintian's cache, the build's stage) stays in here.
 mkdir "$work/home" "$work/tmp"
 export HOME="$work/home" TMPDIR="$work/tmp"
@@ -105,7 +98,7 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
     TMPDIR="$user_home" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared: $(cat "$work/program.log")"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 
 menu_save_as "$X" "$Y" "$top" "$work"

@@ -51,8 +51,7 @@ cupsd_pid=""
 kovelta_pid=""
 
 cleanup() {
-    local status=$?
-    if [[ $status -ne 0 && -d $work/log ]]; then
+    if [[ $exit_status -ne 0 && -d $work/log ]]; then
         echo "--- cupsd log (end)" >&2
         tail -n 30 "$work/log/error_log" >&2 2>/dev/null || true
         echo "--- cups-pdf log (end)" >&2
@@ -76,11 +75,9 @@ cleanup() {
         rm -f "$pdfconf"
     fi
     rm -rf "$work"
-    exit "$status"
 }
-trap cleanup EXIT
 # Interrupted, it still stops its cupsd and removes its files.
-trap 'exit 143' TERM INT
+on_exit cleanup
 
 # --- A cupsd of our own.
 mkdir -p "$work"/{etc,etc-cups,spool/tmp,cache,state,log,out,cups-pdf-spool,home}
@@ -150,7 +147,7 @@ lpadmin -d "$queue"
 "$kovelta" &
 kovelta_pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 
 # other_window IDS...: the first visible window of the program not among IDS.
 other_window() {

@@ -32,7 +32,7 @@ saved="$work/$(printf '居間.txt')"
 "$work/kovelta" "$layout" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 # Object 3 (colour 192,64,0) at left 3000, top 1500 twips: 200, 100 pixels.
 [[ $(pixel $((X + 200 + 20)) $((top + 100 + 12)) "$work/screen.png") == "192,64,0" ]] ||

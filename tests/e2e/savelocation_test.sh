@@ -37,7 +37,7 @@ run_and_save() {
     pid=$!
     local win top X Y
     win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-    eval "$(xdotool getwindowgeometry --shell "$win")"
+    window_geometry "$win"
     top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
     if [[ $# -gt 1 ]]; then
         [[ $(pixel $((X + 200 + 20)) $((top + 100 + 12)) "$work/screen.png") == "192,64,0" ]] ||

@@ -16,18 +16,19 @@ if [[ ! -x $launcher ]] || ! command -v dbus-run-session >/dev/null ||
     echo "SKIP: needs at-spi2-core, dbus and python3-pyatspi"
     exit 77
 fi
-in_own_xvfb "$0" "$@"
+# The session bus first: the X server and its window manager are started
+# once, inside it.
 if [[ -z ${OWN_SESSION_BUS:-} ]]; then
     exec env OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
+in_own_xvfb "$0" "$@"
 own_program_folder "$1"
 wmclose=$2
 read_accessible() { "$python" "$(dirname "$0")/tools/readaccessible.py" "$@"; }
 
 "$launcher" --launch-immediately &
 bus_pid=$!
-trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-      kill "$bus_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'stop_process "$bus_pid"'
 # Qt joins the accessibility bus as it does when a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -56,7 +57,7 @@ done
 
 # A click into object 3's name field, then Alt+Right: the field's
 # description changes, and an event says so.
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 frame_left=$((X + WIDTH - (2535 + 100) / 15))
 frame_top=$((Y + HEIGHT - (3975 + 100) / 15))
 xdotool mousemove "$((frame_left + 607 / 15))" "$((frame_top + (735 + 240 * 2) / 15))" click 1

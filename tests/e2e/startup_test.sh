@@ -8,13 +8,12 @@ source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 kovelta=$1
 wmclose=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+own_work_folder
 
 "$kovelta" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+window_geometry "$win"
 [[ $WIDTH -eq 537 ]] || fail "window width $WIDTH, expected 537"
 
 top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"

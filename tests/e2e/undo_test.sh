@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Ctrl+Z and Ctrl+Shift+Z in the real window: a real drag of object 0 undone
 # saves the default layout's file again, and redone saves the moved object.
-# Run on the bare X server and again under openbox, which gives the focus as
-# a desktop's window manager does.
+# CTest runs it on the bare X server and again under openbox
+# (KOVELTA_E2E_WM), which gives the focus as a desktop's window manager does.
 # Usage: undo_test.sh KOVELTA WMCLOSE
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 own_program_folder "$1"
 wmclose=$2
-wm=""
-trap 'for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
 # window_origin WINDOW: prints X=... and Y=..., the window's screen position.
 # (xdotool's geometry counts a window manager's frame offset twice.)
@@ -81,14 +79,5 @@ undo_and_redo() {
     echo "undo, $where: Ctrl+Z saved the default layout again, Ctrl+Shift+Z the moved object"
 }
 
-where="no window manager"
-undo_and_redo
-
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-where="openbox"
+where="${KOVELTA_E2E_WM:-no window manager}"
 undo_and_redo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +57,93 @@ TEST(TextFieldFocus, FailsWhenItsContainerIsHidden) {
     EXPECT_TRUE(field.takeFocus());
     container.hide();
     EXPECT_FALSE(field.takeFocus());
+}
+
+// A line break reaches a field in four ways; each becomes one space before
+// the field takes the text, and the change is reported with that text.
+enum class Entry { SetFromCode, Pasted, InputMethod, Inserted };
+
+struct LineBreakCase {
+    Entry entry;
+    QString given, expected;
+};
+
+class TextFieldLineBreaks : public ::testing::TestWithParam<LineBreakCase> {};
+
+void enter(TextField& field, Entry entry, const QString& text) {
+    switch (entry) {
+        case Entry::SetFromCode:
+            field.setText(text);
+            break;
+        case Entry::Pasted:
+            QApplication::clipboard()->setText(text);
+            field.paste();
+            break;
+        case Entry::InputMethod: {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(&field, &event);
+            break;
+        }
+        case Entry::Inserted:
+            field.insert(text);
+            break;
+    }
+}
+
+TEST_P(TextFieldLineBreaks, BecomeOneSpaceBeforeTheChange) {
+    const LineBreakCase& c = GetParam();
+    QWidget host;
+    TextField field(&host);
+    host.show();
+    field.setFocus();
+    QStringList seen;
+    QObject::connect(&field, &TextField::changed, [&] { seen << field.text(); });
+    enter(field, c.entry, c.given);
+    EXPECT_EQ(field.text(), c.expected);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), c.expected);
+    for (const QString& text : seen) {
+        EXPECT_FALSE(text.contains(u'\r') || text.contains(u'\n')) << text.toStdString();
+    }
+    // The same text again, breaks and all, is no change.
+    seen.clear();
+    field.setText(c.given);
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+std::vector<LineBreakCase> lineBreakCases() {
+    std::vector<LineBreakCase> cases;
+    const std::vector<std::pair<QString, QString>> texts{
+        {QStringLiteral("Big\nHall"), QStringLiteral("Big Hall")},
+        {QStringLiteral("Big\r\nHall"), QStringLiteral("Big Hall")},
+        {QStringLiteral("Big\rHall"), QStringLiteral("Big Hall")},
+        {QStringLiteral("\r\nBig\n\rHall\r"), QStringLiteral(" Big  Hall ")},
+        {QStringLiteral("居間\r\n"), QStringLiteral("居間 ")},
+    };
+    for (Entry entry : {Entry::SetFromCode, Entry::Pasted, Entry::InputMethod, Entry::Inserted})
+        for (const auto& [given, expected] : texts) cases.push_back({entry, given, expected});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayIn, TextFieldLineBreaks, ::testing::ValuesIn(lineBreakCases()));
+
+TEST(TextFieldLineBreaks, APasteLeavesTheCaretAfterWhatWasPasted) {
+    QWidget host;
+    TextField field(&host);
+    field.setText(QStringLiteral("AB"));
+    field.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("x\r\ny\r\n"));
+    field.paste();
+    EXPECT_EQ(field.text(), QStringLiteral("Ax y B"));
+    EXPECT_EQ(field.cursorPosition(), 5);
+}
+
+TEST(SingleLine, LeavesTextsWithoutBreaksAsTheyAre) {
+    EXPECT_EQ(singleLine(QStringLiteral("Big Hall\t")), QStringLiteral("Big Hall\t"));
+    EXPECT_EQ(singleLine(QString()), QString());
+    EXPECT_EQ(singleLine(QStringLiteral("\n\n")), QStringLiteral("  "));
+    EXPECT_EQ(singleLine(QStringLiteral("\r\n\r\n")), QStringLiteral("  "));
 }
 
 }  // namespace
