@@ -4,6 +4,7 @@
 #include "layoutfile/savefolder.h"
 #include "toolkit/platform.h"
 #include "window/form1.h"
+#include "window/freshhistory.h"
 
 // The default layout, built in place; each assignment of a different text or
 // value runs that control's change handler.

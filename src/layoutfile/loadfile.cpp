@@ -9,6 +9,7 @@
 #include "toolkit/regularfile.h"
 #include "toolkit/shiftstate.h"
 #include "window/form1.h"
+#include "window/freshhistory.h"
 
 namespace {
 

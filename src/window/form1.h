@@ -20,8 +20,9 @@
 #include "toolkit/panel.h"
 #include "toolkit/textfield.h"
 #include "toolkit/window.h"
-#include "window/undohistory.h"
 #include "window/keyboardcommand.h"
+#include "window/layoutstep.h"
+#include "window/undohistory.h"
 
 class Platform;
 class Printer;

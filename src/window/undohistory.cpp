@@ -125,19 +125,3 @@ void UndoHistory::afterUndoOrRedo() {
     form_.changed = !stack_.isClean();
     ++typingSession_;
 }
-
-LayoutStep::LayoutStep(Form1& form) : history_(form.history) {
-    history_.enterAction();
-}
-
-LayoutStep::~LayoutStep() {
-    history_.leaveAction();
-}
-
-FreshHistory::FreshHistory(Form1& form) : history_(form.history) {
-    history_.enterAction();
-}
-
-FreshHistory::~FreshHistory() {
-    history_.leaveActionAfresh();
-}

@@ -72,29 +72,3 @@ private:
     int typingSession_ = 0;
     const QObject* editedField_ = nullptr;
 };
-
-// Makes the user action it spans one undo step: handlers that call one
-// another record once, when the outermost one ends.
-class LayoutStep {
-public:
-    explicit LayoutStep(Form1& form);
-    ~LayoutStep();
-    LayoutStep(const LayoutStep&) = delete;
-    LayoutStep& operator=(const LayoutStep&) = delete;
-
-private:
-    UndoHistory& history_;
-};
-
-// New and Load: what they do is no step, and the history starts again from
-// the layout they leave.
-class FreshHistory {
-public:
-    explicit FreshHistory(Form1& form);
-    ~FreshHistory();
-    FreshHistory(const FreshHistory&) = delete;
-    FreshHistory& operator=(const FreshHistory&) = delete;
-
-private:
-    UndoHistory& history_;
-};
