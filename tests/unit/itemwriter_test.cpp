@@ -15,8 +15,17 @@ struct NumberCase {
     const char* written;
 };
 
+// Negative zero, infinity and NaN are all written as zero: their cases are
+// named after the value instead.
 void PrintTo(const NumberCase& c, std::ostream* os) {
-    *os << c.written;
+    if (std::isnan(c.value))
+        *os << "NaN";
+    else if (std::isinf(c.value))
+        *os << "Infinity";
+    else if (c.value == 0 && std::signbit(c.value))
+        *os << "NegativeZero";
+    else
+        *os << c.written;
 }
 
 class NumberItemTest : public ::testing::TestWithParam<NumberCase> {};
