@@ -14,18 +14,11 @@ win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
 window_geometry "$win"
 top=$(client_top "$X" "$Y" "$work/before.png") || fail "object 0's colour never appeared"
 
-# Object 0 spans x 496..536 and y 0..24 of the client area; grab it near its
-# middle and move the pointer 200 px left and 150 px down, in steps.
+# Grabbed near its middle, (516, 12), and dropped 200 px left and 150 px
+# down.
+drag_object_0 "$X" "$top"
 grab_x=$((X + 516)) grab_y=$((top + 12))
-xdotool mousemove "$grab_x" "$grab_y"
-xdotool mousemove "$((grab_x - 1))" "$grab_y"
-xdotool mousedown 1
-for step in $(seq 1 10); do
-    xdotool mousemove "$((grab_x - 1 - 20 * step))" "$((grab_y + 15 * step))"
-done
-xdotool mouseup 1
 drop_x=$((grab_x - 201)) drop_y=$((grab_y + 150))
-xdotool mousemove 5 "$((top + 300))"  # out of the way of the screenshot
 
 # The panel's four corners (inside its border) now show its colour.
 moved=""

@@ -46,13 +46,7 @@ xdotool key End alt+m alt+shift+m alt+5 ctrl+alt+m ISO_Level3_Shift+q
 xdotool type X
 
 menu_save_as "$X" "$Y" "$top" "$work"
-saved=""
-for _ in $(seq 50); do
-    saved=$(find "$work" -maxdepth 1 -name 'Room*.txt' | head -n 1)
-    [[ -n $saved && -s $saved ]] && break
-    sleep 0.1
-done
-[[ -n $saved && -s $saved ]] || fail "Save as wrote no file named after the room"
+wait_for_room_file "$work"
 
 # Line 4 + i holds object i: "name",left,top,"width","height",...
 name() { sed -n "$((4 + $1))p" "$saved" | cut -d, -f1 | tr -d '"'; }

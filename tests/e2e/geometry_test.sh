@@ -61,14 +61,8 @@ save_line2() {
 # A fresh start, saved under the room's random name.
 start
 first_size="${WIDTH}x$HEIGHT"
-saved=""
 menu_save_as "$X" "$Y" "$top" "$work"
-for _ in $(seq 50); do
-    saved=$(find "$work" -maxdepth 1 -name 'Room*.txt' | head -n 1)
-    [[ -n $saved && -s $saved ]] && break
-    sleep 0.1
-done
-[[ -n $saved ]] || fail "Save as wrote no file"
+wait_for_room_file "$work"
 line2=$(sed -n 2p "$saved" | tr -d '\r')
 close
 cp "$saved" "$work/opened.txt"

@@ -43,13 +43,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 xdotool key Down Down Return
-saved=""
-for _ in $(seq 50); do
-    saved=$(find "$work" -maxdepth 1 -name 'Room*.txt' | head -n 1)
-    [[ -n $saved && -s $saved ]] && break
-    sleep 0.1
-done
-[[ -n $saved && -s $saved ]] || fail "Save as wrote no file named after the room"
+wait_for_room_file "$work"
 
 # Line 4 + i holds object i: "name",left,top,"width","height",shown,"shape",colour.
 # Object 3 started at (6210, 0), 615 wide and 375 deep, a box.

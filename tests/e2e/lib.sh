@@ -192,3 +192,32 @@ own_work_folder() {
     pid=""
     on_exit 'stop_process "$pid"; rm -rf "$work"'
 }
+
+# wait_for_room_file FOLDER: sets saved to the first non-empty file named
+# after a room (Room*.txt, the default room's random name) that appears in
+# FOLDER within 5 s; fails the test when none does.
+wait_for_room_file() {
+    saved=""
+    for _ in $(seq 50); do
+        saved=$(find "$1" -maxdepth 1 -name 'Room*.txt' | head -n 1)
+        [[ -n $saved && -s $saved ]] && return 0
+        sleep 0.1
+    done
+    fail "Save as wrote no file named after the room"
+}
+
+# drag_object_0 X TOP: a real drag of object 0 (which spans x 496..536 and y
+# 0..24 of the client area at start) from near its middle, 200 px left and
+# 150 px down in steps; then the pointer goes out of the way. X is the
+# window's left edge, TOP the screen y of its client area.
+drag_object_0() {
+    local grab_x=$(($1 + 516)) grab_y=$(($2 + 12)) step
+    xdotool mousemove "$grab_x" "$grab_y"
+    xdotool mousemove "$((grab_x - 1))" "$grab_y"
+    xdotool mousedown 1
+    for step in $(seq 1 10); do
+        xdotool mousemove "$((grab_x - 1 - 20 * step))" "$((grab_y + 15 * step))"
+    done
+    xdotool mouseup 1
+    xdotool mousemove 5 "$(($2 + 300))"
+}

@@ -10,24 +10,11 @@ in_own_xvfb "$0" "$@"
 own_program_folder "$1"
 wmclose=$2
 
-# window_origin WINDOW: prints X=... and Y=..., the window's screen position.
-# (xdotool's geometry counts a window manager's frame offset twice.)
-window_origin() {
-    xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ { print "X=" $4 } /Absolute upper-left Y/ { print "Y=" $4 }'
-}
-
 # save_as COPY: Menu > Save as, then the room's file copied to COPY.
 save_as() {
     rm -f "$work"/Room*.txt
     menu_save_as "$X" "$Y" "$top" "$work"
-    local saved=""
-    for _ in $(seq 50); do
-        saved=$(ls "$work"/Room*.txt 2>/dev/null || true)
-        [[ -n $saved && -s $saved ]] && break
-        sleep 0.1
-    done
-    [[ -n $saved && -s $saved ]] || fail "$where: Save as wrote no file named after the room"
+    wait_for_room_file "$work"
     cp "$saved" "$1"
 }
 
@@ -35,28 +22,17 @@ save_as() {
 # middle, it is dropped 200 px left and 150 px down (3000 and 2250 twips).
 # The drag puts the focus into its name field, so the keys after it are
 # pressed inside a text field.
-drag_object_0() {
-    local grab_x=$((X + 516)) grab_y=$((top + 12))
-    xdotool mousemove "$grab_x" "$grab_y"
-    xdotool mousemove "$((grab_x - 1))" "$grab_y"
-    xdotool mousedown 1
-    for step in $(seq 1 10); do
-        xdotool mousemove "$((grab_x - 1 - 20 * step))" "$((grab_y + 15 * step))"
-    done
-    xdotool mouseup 1
-    xdotool mousemove 5 "$((top + 300))"
-}
 
 # undo_and_redo: one run of the program, named $where in what it reports.
 undo_and_redo() {
     "$work/kovelta" &
     pid=$!
     win=$(wait_for_window '^Kovelta$') || fail "$where: no window appeared"
-    eval "$(window_origin "$win")"
+    window_geometry "$win"
     top=$(client_top "$X" "$Y" "$work/screen.png") || fail "$where: object 0 never appeared"
 
     save_as "$work/default.txt"
-    drag_object_0
+    drag_object_0 "$X" "$top"
     xdotool key ctrl+z
     save_as "$work/undone.txt"
     cmp -s "$work/default.txt" "$work/undone.txt" ||
