@@ -103,7 +103,7 @@ def wait_for_event(kind, prefix, command):
     runs = []
 
     def run():
-        if heard or len(runs) == 10:
+        if heard or len(runs) == 30:
             loop.quit()
             return False
         runs.append(subprocess.call(command))
