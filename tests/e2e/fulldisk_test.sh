@@ -75,6 +75,10 @@ sleep 0.5
 wait_for_windows 2 || fail "Yes on a full disk showed no message"
 old_file_kept || fail "Yes on a full disk changed the old file"
 xdotool key Return
+# Once the message has closed (a loaded machine can take a while), the
+# window must still be there a moment later: a close after the failed save
+# would have taken the program with it.
+wait_for_windows 1 || fail "the window did not stay open"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "Yes on a full disk closed the window and lost the layout"
 [[ $(windows) -eq 1 ]] || fail "the window did not stay open"
