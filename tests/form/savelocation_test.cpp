@@ -2,6 +2,7 @@
 // that belongs to the system, another user's link met by root, a save
 // folder that has moved away, and folders and files named in bytes that
 // are not UTF-8.
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,25 @@ namespace {
 
 // "レイアウト" in Shift_JIS, as an archive made on Windows names a folder.
 const QByteArray kShiftJisName = "\x83\x8C\x83\x43\x83\x41\x83\x45\x83\x67";
+
+// Removes, when it goes, what a test made under a name that is not UTF-8:
+// the test's own folder cannot remove such names by itself, since Qt reads
+// them as text that names no file.
+class RemovedByItsBytes {
+public:
+    explicit RemovedByItsBytes(QByteArray path) : path_(std::move(path)) {}
+    ~RemovedByItsBytes() {
+        ::nftw(
+            path_.constData(),
+            [](const char* name, const struct stat*, int, struct FTW*) { return ::remove(name); },
+            8, FTW_DEPTH | FTW_PHYS);
+    }
+    RemovedByItsBytes(const RemovedByItsBytes&) = delete;
+    RemovedByItsBytes& operator=(const RemovedByItsBytes&) = delete;
+
+private:
+    QByteArray path_;
+};
 
 class SaveLocation : public FormTest {
 protected:
@@ -114,6 +134,7 @@ TEST_F(SaveLocation, AFolderThatMovedAwayIsNotMadeAgain) {
 
 TEST_F(SaveLocation, AFolderNamedInShiftJisIsUsedAndSavedIn) {
     const QByteArray programFolder = QFile::encodeName(folder_.path()) + '/' + kShiftJisName;
+    const RemovedByItsBytes removed(programFolder);
     ASSERT_EQ(::mkdir(programFolder.constData(), 0755), 0);
     EXPECT_EQ(pathBytes(saveFolderFor(pathText(programFolder))), programFolder);
 
@@ -131,6 +152,7 @@ TEST_F(SaveLocation, ALayoutNamedInShiftJisOnTheCommandLineLoads) {
     form->Text7->setText(QStringLiteral("Loaded"));
     form->M_save_Click();
     const QByteArray named = QFile::encodeName(folder_.path()) + '/' + kShiftJisName + ".txt";
+    const RemovedByItsBytes removed(named);
     ASSERT_EQ(::rename(QFile::encodeName(folder() + QStringLiteral("Loaded.txt")).constData(),
                        named.constData()),
               0);
