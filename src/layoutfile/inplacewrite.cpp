@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "layoutfile/interruptedsave.h"
 #include "layoutfile/lockedfile.h"
 #include "layoutfile/savesteps.h"
 #include "toolkit/pathbytes.h"
@@ -13,33 +14,13 @@ namespace {
 
 using Kind = SaveFailure::Kind;
 
-// The whole file open as `fd`, from its start.
-bool readAll(FileCalls& calls, int fd, QByteArray& bytes) {
-    if (calls.lseek(fd, 0, SEEK_SET) != 0) return false;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = calls.read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        bytes.append(buffer, got);
-    }
-}
-
-// The file open as `fd` holds exactly `bytes`, on the disk.
-std::optional<SaveFailure> overwrite(FileCalls& calls, int fd, QByteArrayView bytes) {
-    if (calls.lseek(fd, 0, SEEK_SET) != 0) return SaveFailure{Kind::Write, errno};
-    if (!writeAll(calls, fd, bytes)) return SaveFailure{Kind::Write, errno};
-    if (calls.ftruncate(fd, bytes.size()) != 0) return SaveFailure{Kind::Write, errno};
-    if (calls.fdatasync(fd) != 0) return SaveFailure{Kind::Sync, errno};
-    return std::nullopt;
-}
-
-// A synced copy of `bytes` beside the file, in `copy`.
+// A synced copy of `bytes` beside the file, in `copy`, named after the
+// file's inode.
 std::optional<SaveFailure> keepCopy(FileCalls& calls, LockedFile& copy, const QByteArray& folder,
-                                    QByteArrayView bytes) {
-    if (!copy.create(folder, kCopyPrefix) || !writeAll(calls, copy.fd(), bytes) ||
-        calls.fdatasync(copy.fd()) != 0 || !copy.closeFile() || !syncFolder(calls, folder)) {
+                                    ino_t inode, QByteArrayView bytes) {
+    if (!copy.create(folder, copyPrefixFor(inode).constData()) ||
+        !writeAll(calls, copy.fd(), bytes) || calls.fdatasync(copy.fd()) != 0 ||
+        !copy.closeFile() || !syncFolder(calls, folder)) {
         return SaveFailure{Kind::KeepOldCopy, errno};
     }
     return std::nullopt;
@@ -57,6 +38,9 @@ bool putOldBytesBack(FileCalls& calls, const QByteArray& path, QByteArrayView ol
 
 std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path,
                                         QByteArrayView bytes) {
+    // A save killed while it wrote may have torn the file: its copy goes back
+    // first, so that the copy this save keeps is of a whole layout.
+    restoreInterruptedSave(calls, path);
     const int fd = calls.open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return SaveFailure{Kind::Write, errno};
     // What was opened is what is written: a file put in its place since it
@@ -73,7 +57,7 @@ std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path
         return failure;
     }
     LockedFile copy(calls);
-    if (auto failure = keepCopy(calls, copy, folderOf(path), old)) {
+    if (auto failure = keepCopy(calls, copy, folderOf(path), status.st_ino, old)) {
         calls.close(fd);
         return failure;
     }

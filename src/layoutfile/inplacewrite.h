@@ -18,6 +18,7 @@
 // with the folder; then the file is overwritten, cut to the new length and
 // synced. On any failure the old bytes are written back and the copy is
 // removed; when even that fails, the copy stays, as the one whole old
-// layout. A save killed while writing leaves the copy too.
+// layout. A save killed while writing leaves the copy too, and the next
+// save or load of the file puts it back (interruptedsave.h).
 std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path,
                                         QByteArrayView bytes);

@@ -4,7 +4,9 @@
 #include "layout/messages.h"
 #include "layoutfile/cp932.h"
 #include "layoutfile/holders.h"
+#include "layoutfile/interruptedsave.h"
 #include "layoutfile/layoutlimits.h"
+#include "toolkit/pathbytes.h"
 #include "toolkit/prompter.h"
 #include "toolkit/regularfile.h"
 #include "toolkit/shiftstate.h"
@@ -168,6 +170,7 @@ bool loadOldFile(Form1& form, Holders& h) {
 // A file that cannot be opened changes nothing and is not reported; one that
 // was read only in part is, once its layout shows, as the rest is missing.
 void Form1::loadfile(const QString& loadfilename) {
+    restoreInterruptedSave(fileCalls(), pathBytes(loadfilename));
     const std::optional<LayoutText> file = readLayoutText(loadfilename);
     if (!file) return;
     ItemReader reader(file->text);

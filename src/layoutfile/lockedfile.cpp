@@ -117,6 +117,10 @@ bool LockedFile::closeFile() {
     return calls_.close(fd) == 0;
 }
 
+int lockUnheld(FileCalls& calls, const QByteArray& path) {
+    return lockPath(calls, path, LOCK_EX);
+}
+
 void removeLeftovers(FileCalls& calls, const QByteArray& folder) {
     QByteArrayList names;
     if (calls.listFolder(folder.constData(), names) != 0) return;

@@ -8,9 +8,10 @@
 // Files a save makes beside the layout are named with one of these prefixes
 // and eight random letters. A temporary file holds the new layout until it
 // replaces the old one; a copy holds the old layout while the new one is
-// written into the file itself. A killed save leaves them behind: the next
-// save removes temporary files, and leaves copies, which hold the only
-// whole old layout, for the user.
+// written into the file itself (its prefix also names the file's inode,
+// interruptedsave.h). A killed save leaves them behind: the next save
+// removes temporary files, and the next save or load of the file puts a
+// copy back.
 inline constexpr char kTemporaryPrefix[] = ".kovelta-save-";
 inline constexpr char kCopyPrefix[] = ".kovelta-copy-";
 
@@ -44,6 +45,11 @@ private:
     int fd_ = -1;
     int lock_ = -1;
 };
+
+// A read descriptor on `path` holding its exclusive lock, or -1 when a running
+// save holds it (or it cannot be locked): for whoever takes up a file that a
+// killed save left.
+int lockUnheld(FileCalls& calls, const QByteArray& path);
 
 // Removes the temporary files that killed saves left in `folder`, those
 // nobody holds locked. Nothing here decides whether this save succeeds.

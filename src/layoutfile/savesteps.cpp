@@ -41,3 +41,24 @@ bool syncFolder(FileCalls& calls, const QByteArray& folder) {
 bool isUnsupported(int error) {
     return error == ENOSYS || error == EOPNOTSUPP || error == EPERM || error == EACCES;
 }
+
+bool readAll(FileCalls& calls, int fd, QByteArray& bytes) {
+    if (calls.lseek(fd, 0, SEEK_SET) != 0) return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = calls.read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        bytes.append(buffer, got);
+    }
+}
+
+std::optional<SaveFailure> overwrite(FileCalls& calls, int fd, QByteArrayView bytes) {
+    using Kind = SaveFailure::Kind;
+    if (calls.lseek(fd, 0, SEEK_SET) != 0) return SaveFailure{Kind::Write, errno};
+    if (!writeAll(calls, fd, bytes)) return SaveFailure{Kind::Write, errno};
+    if (calls.ftruncate(fd, bytes.size()) != 0) return SaveFailure{Kind::Write, errno};
+    if (calls.fdatasync(fd) != 0) return SaveFailure{Kind::Sync, errno};
+    return std::nullopt;
+}

@@ -4,6 +4,9 @@
 #include <QByteArrayView>
 
 #include "layoutfile/filecalls.h"
+#include "layoutfile/savefailure.h"
+
+#include <optional>
 
 // Steps that both ways of saving take (replacing the file, or writing into
 // it): each reports failure with errno set.
@@ -13,6 +16,12 @@ QByteArray folderOf(const QByteArray& path);
 
 // Writes all of `bytes`, going on after a short write.
 bool writeAll(FileCalls& calls, int fd, QByteArrayView bytes);
+
+// Reads the whole file open as `fd`, from its start, into `bytes`.
+bool readAll(FileCalls& calls, int fd, QByteArray& bytes);
+
+// Makes the file open as `fd` hold exactly `bytes`, on the disk.
+std::optional<SaveFailure> overwrite(FileCalls& calls, int fd, QByteArrayView bytes);
 
 // Syncs the folder's entries; a file system that cannot sync a folder
 // (EINVAL) keeps them as well as it can, and that is not a failure.
