@@ -44,6 +44,21 @@ stop() {
     pid=""
 }
 
+# A screen reader listens before the program starts, as Orca does on a
+# desktop: the program learns of it at start-up, and sends it the events of
+# a move. (Learning of a listener that comes later takes the program a while.)
+heard_file=$work/heard
+# (Python itself in the background, so that $! is the process to stop.)
+"$python" "$(dirname "$0")/tools/readaccessible.py" listen \
+    object:property-change:accessible-description "Object 3, box, left " "$heard_file" &
+listener=$!
+on_exit 'stop_process "$listener"'
+for _ in $(seq 100); do
+    grep -q '^ready$' "$heard_file" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '^ready$' "$heard_file" || fail "the listener never started listening"
+
 # --- English
 start C.UTF-8
 panel=$(read_accessible named "Object 3, ") || fail "no panel named after object 3"
@@ -63,15 +78,30 @@ frame_top=$((Y + HEIGHT - (3975 + 100) / 15))
 xdotool mousemove "$((frame_left + 607 / 15))" "$((frame_top + (735 + 240 * 2) / 15))" click 1
 focused=$(read_accessible focused) || fail "nothing has the focus"
 [[ $(sed -n 1p <<<"$focused") == "Object 3 name" ]] || fail "the focus is on: $focused"
-heard=$(read_accessible event object:property-change:accessible-description \
-    "Object 3, box, left " -- xdotool key alt+Right) || fail "no event for the move: $heard"
-# Each Alt+Right moved the object by 15 twips.
-left=$((6210 + 15 * $(sed -n 1p <<<"$heard")))
+# Alt+Right until the event of a move comes (the focus may take a moment to
+# arrive); what was heard before the first press does not count.
+moved_event() { grep -m 1 -E '^heard .* / Object 3, box, left [0-9]+, ' "$heard_file" | sed 's/^heard //'; }
+: >"$heard_file"
+presses=0
+while ((presses < 30)) && [[ -z $(moved_event) ]]; do
+    xdotool key alt+Right
+    presses=$((presses + 1))
+    for _ in $(seq 10); do
+        [[ -n $(moved_event) ]] && break
+        sleep 0.1
+    done
+done
+heard=$(moved_event)
+[[ -n $heard ]] || fail "no event for the move after $presses presses of Alt+Right"
+# Each Alt+Right moved the object by 15 twips, and the event tells of one of
+# those moves.
+left=$((6210 + 15 * presses))
 focused=$(read_accessible focused)
 [[ $(sed -n 2p <<<"$focused") == "Object 3, box, left $left, top 0, width 615, depth 375" ]] ||
     fail "after Alt+Right the name field describes: $focused"
-heard=$(sed -n 2p <<<"$heard")
-[[ ${heard#* / } == "Object 3, box, left $left, top 0, width 615, depth 375" ]] ||
+heard_left=$(sed -E 's/.* \/ Object 3, box, left ([0-9]+), .*/\1/' <<<"$heard")
+((heard_left > 6210 && heard_left <= left && (heard_left - 6210) % 15 == 0)) &&
+    [[ ${heard#* / } == "Object 3, box, left $heard_left, top 0, width 615, depth 375" ]] ||
     fail "the event came from: $heard"
 
 # The panel's actions.

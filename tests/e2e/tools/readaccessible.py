@@ -6,18 +6,17 @@
   readaccessible.py focused            the same of the focused object
   readaccessible.py actions PREFIX     its action names, one a line
   readaccessible.py do PREFIX ACTION   does that action
-  readaccessible.py event KIND PREFIX -- COMMAND...
-                                       runs COMMAND and waits for an event of
-                                       KIND (such as
+  readaccessible.py listen KIND PREFIX FILE
+                                       listens, as a screen reader does, from
+                                       before the program starts, for an event
+                                       of KIND (such as
                                        object:property-change:accessible-name)
                                        from an object whose name or
-                                       description then starts with PREFIX.
-                                       The program sends events only once it
-                                       knows someone listens, which it learns
-                                       from the bus a little later: COMMAND is
-                                       run again each second until the event
-                                       comes, ten times at most; prints how
-                                       often it ran, then what was heard
+                                       description then starts with PREFIX;
+                                       writes "ready" to FILE once it listens,
+                                       then "heard NAME / DESCRIPTION" for each
+                                       such event, until it is stopped or 90 s
+                                       have passed
 
 Each waits up to 10 s for the program to show up on the bus and exits 1 when
 nothing matches.
@@ -69,8 +68,8 @@ def main(argv):
     what = argv[1]
     if what == "focused":
         node = find(lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
-    elif what == "event":
-        return wait_for_event(argv[2], argv[3], argv[argv.index("--") + 1:])
+    elif what == "listen":
+        return listen(argv[2], argv[3], argv[4])
     else:
         node = find(lambda n: n.name.startswith(argv[2]))
     if node is None:
@@ -88,34 +87,20 @@ def main(argv):
     return 0
 
 
-def wait_for_event(kind, prefix, command):
-    application()
-    heard = []
+def listen(kind, prefix, file):
     loop = GLib.MainLoop()
 
     def listener(event):
         source = event.source
         if source.name.startswith(prefix) or source.description.startswith(prefix):
-            heard.append(source.name + " / " + source.description)
-            loop.quit()
+            with open(file, "a") as out:
+                out.write("heard %s / %s\n" % (source.name, source.description))
 
     pyatspi.Registry.registerEventListener(listener, kind)
-    runs = []
-
-    def run():
-        if heard or len(runs) == 30:
-            loop.quit()
-            return False
-        runs.append(subprocess.call(command))
-        return True
-
-    GLib.idle_add(lambda: run() and False)
-    GLib.timeout_add(1000, run)
+    with open(file, "a") as out:
+        out.write("ready\n")
+    GLib.timeout_add_seconds(90, loop.quit)
     loop.run()
-    if not heard:
-        sys.exit("no %s event from %s..." % (kind, prefix))
-    print(len(runs))
-    print(heard[0])
     return 0
 
 
