@@ -81,11 +81,7 @@ for name in --help --version; do
     window_geometry "$win"
     top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
     menu_save_as "$X" "$Y" "$top" "$work"
-    for _ in $(seq 50); do
-        [[ -s $work/$room.txt ]] && break
-        sleep 0.1
-    done
-    [[ -s $work/$room.txt ]] || fail "the layout in the file named $name was not loaded"
+    wait_for_file "$work/$room.txt" || fail "the layout in the file named $name was not loaded"
     "$wmclose" "$win"
     status=0
     wait_for_exit "$pid" || status=$?

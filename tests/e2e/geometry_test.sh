@@ -48,12 +48,7 @@ close() {
 save_line2() {
     rm -f "$saved"
     menu_save_as "$X" "$Y" "$top" "$work"
-    # A save waits for the disk, which a busy machine can make slow.
-    for _ in $(seq 200); do
-        [[ -s $saved ]] && break
-        sleep 0.1
-    done
-    [[ -s $saved ]] || fail "$1, Save as wrote no file named after the room"
+    wait_for_file "$saved" || fail "$1, Save as wrote no file named after the room"
     [[ $(wc -l <"$saved") -eq 16 ]] || fail "the saved file has $(wc -l <"$saved") lines"
     sed -n 2p "$saved" | tr -d '\r'
 }

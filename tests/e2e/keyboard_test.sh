@@ -11,9 +11,8 @@ source "$(dirname "$0")/lib.sh"
 in_own_xvfb "$0" "$@"
 own_program_folder "$1"
 wmclose=$2
+where=${KOVELTA_E2E_WM:-bare X server}
 
-arrange_and_save() {
-rm -f "$work"/Room*.txt
 "$work/kovelta" &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared"
@@ -49,7 +48,7 @@ wait_for_room_file "$work"
 # Object 3 started at (6210, 0), 615 wide and 375 deep, a box.
 object3=$(sed -n 6p "$saved" | tr -d '\r')
 [[ $object3 == '"Object",6360,75,"375","615",1,"C",33023' ]] ||
-    fail "$1: object 3 after the keys: $object3"
+    fail "$where: object 3 after the keys: $object3"
 # Nothing else moved.
 [[ $(sed -n 5p "$saved" | cut -d, -f2,3) == "6825,0" ]] || fail "object 2 moved: $(sed -n 5p "$saved")"
 
@@ -58,7 +57,4 @@ status=0
 wait_for_exit "$pid" || status=$?
 [[ $status -eq 0 ]] || fail "exit status $status after closing a saved layout"
 pid=""
-}
-
-arrange_and_save "${KOVELTA_E2E_WM:-bare X server}"
 echo "keyboard: Alt+arrows moved object 3 to (6360, 75), Alt+R rotated it, Alt+E made it an ellipse"

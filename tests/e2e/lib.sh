@@ -193,6 +193,17 @@ own_work_folder() {
     on_exit 'stop_process "$pid"; rm -rf "$work"'
 }
 
+# wait_for_file FILE: returns once FILE is there and not empty, or fails
+# (returns 1) after 20 s: a save waits for the disk, which a busy machine can
+# make slow.
+wait_for_file() {
+    for _ in $(seq 200); do
+        [[ -s $1 ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_for_room_file FOLDER: sets saved to the first non-empty file named
 # after a room (Room*.txt, the default room's random name) that appears in
 # FOLDER within 5 s; fails the test when none does.

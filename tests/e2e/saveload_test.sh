@@ -42,11 +42,7 @@ top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never 
     fail "hidden object 2 is shown"
 
 menu_save_as "$X" "$Y" "$top" "$work"
-for _ in $(seq 50); do
-    [[ -s $saved ]] && break
-    sleep 0.1
-done
-[[ -s $saved ]] || fail "Save as wrote no file named after the room"
+wait_for_file "$saved" || fail "Save as wrote no file named after the room"
 diff <(sed '2d' "$layout" | od -c) <(sed '2d' "$saved" | od -c) >"$work/diff.txt" ||
     fail "saved bytes differ from the loaded file: $(head -20 "$work/diff.txt")"
 [[ $(sed -n 2p "$saved") =~ ^[0-9]+,[0-9]+$'\r'$ ]] || fail "line 2 is not the window's size"

@@ -52,14 +52,16 @@ protected:
         FormTest::TearDown();
     }
     QString room() const { return folder() + QStringLiteral("Room.txt"); }
+    // An earlier layout of the room, for the save to replace.
+    bool writeOldRoom() const {
+        QFile old(room());
+        return old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5;
+    }
     mode_t savedMask_ = 0;
 };
 
 TEST_F(SaveTemporary, Is0600UntilItHasTheOldFilesMode) {
-    QFile old(room());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old\r\n");
-    old.close();
+    ASSERT_TRUE(writeOldRoom());
     ASSERT_EQ(::chmod(QFile::encodeName(room()).constData(), 0640), 0);
 
     ModeWatch watch;
@@ -197,10 +199,7 @@ private:
 };
 
 TEST_F(SaveTemporary, ACopyThatCouldNotBePutBackStays) {
-    QFile old(room());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old\r\n");
-    old.close();
+    ASSERT_TRUE(writeOldRoom());
     ASSERT_EQ(::link(QFile::encodeName(room()).constData(),
                      QFile::encodeName(folder() + QStringLiteral("Second.txt")).constData()),
               0);
