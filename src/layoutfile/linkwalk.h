@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+// Root may follow only its own symbolic links: one that another user made
+// anywhere on the way to a file (a folder of theirs that root saves in, a
+// link in the middle of the path) would otherwise have root write wherever
+// that user chose. The path is walked one name at a time (openat with
+// O_PATH and O_NOFOLLOW), each link looked at before it is followed.
+//
+// The first link on the way to `path` that root may not follow, as the path
+// it was found at; empty when there is none, when `path` is not reached
+// through one, or when this program does not run as root.
+QByteArray linkRootMayNotFollow(const QByteArray& path);
