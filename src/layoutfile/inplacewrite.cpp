@@ -33,6 +33,31 @@ std::optional<SaveFailure> keepJournal(FileCalls& calls, LockedFile& copy, const
     return std::nullopt;
 }
 
+// Writes `bytes` into the file open as `fd` after the journal. The journal
+// is let go of, whatever becomes of it, before the caller unlocks the file:
+// so no other save finds it held and writes a journal of its own beside it.
+std::optional<SaveFailure> writeWithJournal(FileCalls& calls, int fd, const QByteArray& folder,
+                                            const SaveJournal& journal, QByteArrayView bytes) {
+    LockedFile copy(calls);
+    if (auto failure = keepJournal(calls, copy, folder, journal)) return failure;
+    const Overwrite written = overwrite(calls, fd, bytes);
+    // Should the journal stay, the next repair finds the new bytes in the
+    // file and removes it.
+    if (written == Overwrite::Done) {
+        calls.unlink(copy.path().constData());
+        copy.release();
+        return std::nullopt;
+    }
+    SaveFailure failure = failureOf(written);
+    failure.oldFileKept = overwrite(calls, fd, journal.oldBytes) == Overwrite::Done;
+    // With the old bytes lost, the journal is the only whole old layout.
+    if (!failure.oldFileKept) {
+        failure.oldLayoutCopy = pathText(copy.path());
+        copy.release();
+    }
+    return failure;
+}
+
 // Writes the old bytes back after a failure; true when they are back.
 bool putOldBytesBack(FileCalls& calls, const QByteArray& path, QByteArrayView old) {
     const int fd = calls.open(path.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
@@ -96,26 +121,9 @@ std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path
     journal.file = *identity;
     journal.newLength = bytes.size();
     journal.newChecksum = checksumOf(bytes);
-    LockedFile copy(calls);
-    if (auto failure = keepJournal(calls, copy, folder, journal)) return failure;
-
-    const Overwrite written = overwrite(calls, file.fd(), bytes);
-    if (written == Overwrite::Done) {
-        // Done, the journal goes while the file is still locked, so that no
-        // other save finds it beside a journal of its own. Should it stay,
-        // the next repair finds the new bytes and removes it.
-        if (calls.unlink(copy.path().constData()) == 0) copy.release();
-        if (file.close()) return std::nullopt;
-        SaveFailure failure{Kind::Close, errno};
-        failure.oldFileKept = putOldBytesBack(calls, path, journal.oldBytes);
-        return failure;
-    }
-    SaveFailure failure = failureOf(written);
-    failure.oldFileKept = overwrite(calls, file.fd(), journal.oldBytes) == Overwrite::Done;
-    // With the old bytes lost, the journal is the only whole old layout.
-    if (!failure.oldFileKept) {
-        failure.oldLayoutCopy = pathText(copy.path());
-        copy.release();
-    }
+    std::optional<SaveFailure> failure = writeWithJournal(calls, file.fd(), folder, journal, bytes);
+    if (failure || file.close()) return failure;
+    failure = SaveFailure{Kind::Close, errno};
+    failure->oldFileKept = putOldBytesBack(calls, path, journal.oldBytes);
     return failure;
 }

@@ -10,9 +10,9 @@
 // (rules/savejournal.h): the old bytes and what they belong to, written and
 // synced under a staging name, then named after the file's inode. A save
 // killed while it writes (kill -9, a power cut) leaves that copy, unlocked,
-// and a file that may be torn. Whoever next saves or loads the file, holding
-// the file's exclusive lock, repairs it from the copy first, so the program
-// only ever finds the old layout or the new one in it.
+// and a file that may be torn. Whoever next saves the file, or loads it and
+// may write it, repairs it from the copy first, holding the file's exclusive
+// lock, so the program only ever finds the old layout or the new one in it.
 //
 // A copy is used only when it proves itself: a regular file with one link,
 // on the file's device, owned by the file's owner or by whoever repairs, that

@@ -6,14 +6,16 @@
 #include "layoutfile/filecalls.h"
 
 // Files a save makes beside the layout are named with one of these prefixes
-// and eight random letters. Each is made under the staging prefix and locked
-// there before it takes its own prefix. A temporary file holds the new
-// layout until it replaces the old one. A copy is the journal of a save that
-// writes into the file itself (its prefix also names the file's inode,
-// interruptedsave.h); it takes its name only once it is written and synced.
-// Whatever a killed save left, nobody holds locked: the next save in the
-// folder removes temporary and staging files, and the next save or load of
-// the file repairs the file from its copy and removes the copy.
+// and eight random letters. A new file is made under the staging prefix and
+// locked there before it takes its own prefix. A temporary file holds the
+// new layout until it replaces the old one; the old file's second name,
+// kept until then, has the same prefix and is made only once the old file
+// is locked. A copy is the journal of a save that writes into the file
+// itself (its prefix also names the file's inode, interruptedsave.h); it
+// takes its name only once it is written and synced. Whatever a killed save
+// left, nobody holds locked: the next save in the folder removes temporary
+// and staging files, and the next save or load of the file repairs the file
+// from its copy and removes the copy.
 inline constexpr char kTemporaryPrefix[] = ".kovelta-save-";
 inline constexpr char kCopyPrefix[] = ".kovelta-copy-";
 inline constexpr char kStagingPrefix[] = ".kovelta-new-";
