@@ -28,6 +28,8 @@ namespace {
 using Moment = KilledWhileWriting::Moment;
 
 constexpr uid_t kDaemon = 1;
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
 
 QByteArray bytesOf(const QString& fileName) {
     QFile file(fileName);
@@ -182,6 +184,30 @@ TEST_F(InterruptedSave, AFinishedSaveWhoseCopyStaysIsNeverUndone) {
     EXPECT_EQ(bytesOf(file()), saved);
     EXPECT_EQ(bytesOf(secondName()), saved);
     EXPECT_TRUE(copiesIn(folder()).isEmpty());
+}
+
+// Another user who may make files in the shared folder of a layout plants a
+// copy, a whole journal of the file: the layout's owner loading it does not
+// take it up. (The table below has root load one.)
+TEST_F(InterruptedSave, AnotherUsersCopyIsNotTakenUpByTheOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files away and to act as nobody";
+    const QByteArray shared = QFile::encodeName(folder_.path());
+    ASSERT_EQ(::chmod(shared.constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(file()).constData(), kNobody, kNogroup), 0);
+    tornSave();
+    const QByteArray torn = bytesOf(file());
+    ASSERT_EQ(::chown(QFile::encodeName(copy()).constData(), kDaemon, kDaemon), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(copy()).constData(), 0644), 0);  // for all to read
+    {
+        ASSERT_EQ(::setegid(kNogroup), 0);
+        ASSERT_EQ(::seteuid(kNobody), 0);
+        form->loadfile(file());
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+    EXPECT_EQ(bytesOf(file()), torn);
+    EXPECT_EQ(copiesIn(folder()).size(), 1);
+    ASSERT_EQ(::chmod(shared.constData(), 0700), 0);
 }
 
 // Planted and leftover copies, each taken up by a load and by a save.
