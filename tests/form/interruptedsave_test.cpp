@@ -265,13 +265,16 @@ void reuseTheInode(InterruptedSave& t) {
     ASSERT_TRUE(QFile::remove(t.file()));
     ASSERT_TRUE(QFile::remove(t.secondName()));
     const QString probe = t.folder() + QStringLiteral("probe");
-    for (int attempt = 0; attempt < 2000; ++attempt) {
+    bool reused = false;
+    for (int attempt = 0; attempt < 2000 && !reused; ++attempt) {
         writeBytes(probe, QByteArray());
-        if (inodeOf(probe) == inode) break;
+        reused = inodeOf(probe) == inode;
         // Kept while the next is made, so the file system moves on.
-        ASSERT_TRUE(QFile::rename(probe, t.folder() + QStringLiteral("probe%1").arg(attempt)));
+        if (!reused) {
+            ASSERT_TRUE(QFile::rename(probe, t.folder() + QStringLiteral("probe%1").arg(attempt)));
+        }
     }
-    if (inodeOf(probe) != inode) GTEST_SKIP() << "the file system gave no inode back";
+    if (!reused) GTEST_SKIP() << "the file system gave no inode back (tmpfs never does)";
     ASSERT_TRUE(QFile::rename(probe, t.file()));
     QByteArray bedroom = t.before_;
     bedroom.replace("Before", "Bedrm!");
