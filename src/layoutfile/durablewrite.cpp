@@ -54,11 +54,7 @@ std::optional<SaveFailure> checkWritable(FileCalls& calls, Target& target,
 }
 
 std::variant<Target, SaveFailure> inspect(FileCalls& calls, const QByteArray& name) {
-    if (const QByteArray link = linkRootMayNotFollow(name); !link.isEmpty()) {
-        SaveFailure failure{Kind::ForeignLink};
-        failure.link = pathText(link);
-        return failure;
-    }
+    if (auto refused = foreignLinkOnTheWay(name)) return *refused;
     Target target;
     target.path = name;
     struct stat status {};

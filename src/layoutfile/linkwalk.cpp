@@ -7,6 +7,8 @@
 #include <QByteArrayList>
 #include <climits>
 
+#include "toolkit/pathbytes.h"
+
 namespace {
 
 // As many links as the system follows in one path.
@@ -76,8 +78,8 @@ private:
     int folder_ = -1;
 };
 
-}  // namespace
-
+// The first link on the way to `path` that root may not follow; empty when
+// there is none.
 QByteArray linkRootMayNotFollow(const QByteArray& path) {
     if (::geteuid() != 0) return {};
     Walk walk(path.startsWith('/'));
@@ -100,4 +102,14 @@ QByteArray linkRootMayNotFollow(const QByteArray& path) {
         if (!walk.enter(name)) break;
     }
     return {};
+}
+
+}  // namespace
+
+std::optional<SaveFailure> foreignLinkOnTheWay(const QByteArray& path) {
+    const QByteArray link = linkRootMayNotFollow(path);
+    if (link.isEmpty()) return std::nullopt;
+    SaveFailure failure{SaveFailure::Kind::ForeignLink};
+    failure.link = pathText(link);
+    return failure;
 }

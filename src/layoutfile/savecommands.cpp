@@ -53,10 +53,8 @@ bool Form1::saveRoomFile() {
     }
     const QString fileName = apppath + roomName + QStringLiteral(".txt");
     // Refused before a missing save folder is made where the link leads.
-    if (const QByteArray link = linkRootMayNotFollow(pathBytes(fileName)); !link.isEmpty()) {
-        SaveFailure failure{SaveFailure::Kind::ForeignLink};
-        failure.link = pathText(link);
-        prompter().messageBox(saveFailedMessage(fileName, apppath, failure), MessageButtons::Ok);
+    if (const auto refused = foreignLinkOnTheWay(pathBytes(fileName))) {
+        prompter().messageBox(saveFailedMessage(fileName, apppath, *refused), MessageButtons::Ok);
         return false;
     }
     if (!folderExists(apppath, fileCalls())) {
