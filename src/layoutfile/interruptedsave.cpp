@@ -31,15 +31,16 @@ bool isCopyName(const QByteArray& name, const QByteArray& prefix) {
 
 // Only the file's owner, or whoever repairs (who could have written the file
 // anyway), can have made a copy that is trusted; and nobody else may have
-// changed it since.
+// changed it since. One larger than any journal is not even read.
 bool isTrustworthy(const struct stat& copy, const struct stat& file) {
     return S_ISREG(copy.st_mode) && copy.st_nlink == 1 && copy.st_dev == file.st_dev &&
+           copy.st_size <= kLargestJournal &&
            (copy.st_uid == file.st_uid || copy.st_uid == ::geteuid()) &&
            (copy.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// At most `limit` bytes of the file open as `fd`, from its start; nothing
-// when reading fails or the file is longer.
+// The bytes of the file open as `fd`, from its start; nothing when reading
+// fails or they are more than `limit`.
 std::optional<QByteArray> readUpTo(FileCalls& calls, int fd, qint64 limit) {
     QByteArray bytes;
     if (!readAll(calls, fd, bytes) || bytes.size() > limit) return std::nullopt;
