@@ -79,14 +79,14 @@ QString whatFailed(const SaveFailure& failure) {
                 .arg(kLargestLayoutFile);
         case Kind::ForeignLink:
             return QStringLiteral(
-                "ほかのユーザーのシンボリックリンクのため、管理者としてはたどりません");
+                       "「%1」はほかのユーザーのシンボリックリンクのため、"
+                       "管理者としてはたどりません")
+                .arg(failure.link);
         case Kind::NoConverter:
             return QStringLiteral(
                 "このシステムには Shift_JIS（CP932）への文字コード変換がありません");
         case Kind::Inspect:
             return QStringLiteral("ファイルを調べられませんでした: ") + reason;
-        case Kind::CreateFolder:
-            return QStringLiteral("保存先のフォルダを作れませんでした: ") + reason;
         case Kind::CreateTemporary:
             return QStringLiteral("一時ファイルを作れませんでした: ") + reason;
         case Kind::Write:

@@ -1,5 +1,7 @@
 #include "layoutfile/durablewrite.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +10,8 @@
 
 #include "layoutfile/fileattachments.h"
 #include "layoutfile/inplacewrite.h"
+#include "layoutfile/interruptedsave.h"
+#include "layoutfile/linkwalk.h"
 #include "layoutfile/lockedfile.h"
 #include "layoutfile/savesteps.h"
 #include "toolkit/pathbytes.h"
@@ -24,14 +28,7 @@ struct Target {
     Attachments attachments;
 };
 
-// Root may follow its own links only: a link that another user planted in a
-// folder root saves in would otherwise have root overwrite any file.
-bool mayFollow(const struct stat& link) {
-    return ::geteuid() != 0 || link.st_uid == ::geteuid();
-}
-
 std::optional<SaveFailure> followLink(FileCalls& calls, Target& target, struct stat& status) {
-    if (!mayFollow(status)) return SaveFailure{Kind::ForeignLink};
     target.path = calls.realpath(target.path.constData());
     if (target.path.isEmpty()) {
         if (errno == ENOENT) return SaveFailure{Kind::DanglingLink};
@@ -57,6 +54,7 @@ std::optional<SaveFailure> checkWritable(FileCalls& calls, Target& target,
 }
 
 std::variant<Target, SaveFailure> inspect(FileCalls& calls, const QByteArray& name) {
+    if (auto refused = foreignLinkOnTheWay(name)) return *refused;
     Target target;
     target.path = name;
     struct stat status {};
@@ -118,10 +116,7 @@ private:
     // back under its name (a first save's file goes), so the outcome is the
     // one the user is told.
     bool putOldFileBack() {
-        if (!target_.exists) {
-            calls_.unlink(target_.path.constData());
-            return true;
-        }
+        if (!target_.exists) return calls_.unlink(target_.path.constData()) == 0;
         if (backup_.path().isEmpty()) return false;
         if (calls_.rename(backup_.path().constData(), target_.path.constData()) != 0) return false;
         backup_.release();
@@ -136,6 +131,21 @@ private:
     bool wouldLose_ = false;
 };
 
+// A save that will replace the file first repairs it from what a killed
+// save that wrote into it left (interruptedsave.h), so that no copy of it
+// stays behind for whatever file is given its inode next.
+void repairBeforeReplacing(FileCalls& calls, const Target& target) {
+    const int fd =
+        calls.open(target.path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) return;
+    struct stat status {};
+    if (calls.fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        lockWaiting(calls, fd, LOCK_EX)) {
+        repairInterruptedSave(calls, fd, target.folder);
+    }
+    calls.close(fd);
+}
+
 }  // namespace
 
 std::optional<SaveFailure> replaceFileDurably(const QString& fileName, QByteArrayView bytes,
@@ -146,6 +156,7 @@ std::optional<SaveFailure> replaceFileDurably(const QString& fileName, QByteArra
     removeLeftovers(calls, target.folder);
     if (target.exists && replacingWouldLose(target.attachments.status))
         return writeInPlace(calls, target.path, bytes);
+    if (target.exists) repairBeforeReplacing(calls, target);
     {
         ReplacingSave save(calls, target);
         auto failure = save.run(bytes);

@@ -20,11 +20,15 @@
 // folder synced, and is put back when the folder sync fails. Where a new
 // file could not be given all the old one has (hard links, an owner or
 // group this user cannot give, attributes the file system or the user
-// cannot set), the bytes are written into the file itself instead, after a
-// synced copy of the old ones (inplacewrite.h).
+// cannot set), the bytes are written into the file itself instead, under
+// the file's lock, after a synced journal of the old ones (inplacewrite.h).
+// Either way, what a killed save that wrote into the file left beside it is
+// taken up first (interruptedsave.h), and leftovers of killed saves in the
+// folder are removed (lockedfile.h).
 //
 // A symbolic link is followed, and what it names is written, the link kept;
-// root follows no link that another user owns. What is not a regular file,
+// root follows no link that another user owns, anywhere on the way to the
+// file (linkwalk.h). What is not a regular file,
 // and a file nobody may write (not even root), is never written. The name's
 // bytes are used as given (pathbytes.h).
 std::optional<SaveFailure> replaceFileDurably(const QString& fileName, QByteArrayView bytes,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
@@ -14,11 +12,16 @@
 // ACL and extended attributes: the way a save takes when a new file in its
 // place could not keep all of those.
 //
-// First a copy of the old bytes is made beside it (mode 0600) and synced
-// with the folder; then the file is overwritten, cut to the new length and
-// synced. On any failure the old bytes are written back and the copy is
-// removed; when even that fails, the copy stays, as the one whole old
-// layout. A save killed while writing leaves the copy too, and the next
-// save or load of the file puts it back (interruptedsave.h).
+// The file is held by its exclusive lock throughout, so two running copies
+// of the program take turns. A copy that a killed save left is repaired from
+// first (interruptedsave.h); then the old bytes go into a journal beside the
+// file (mode 0600), written and synced under a staging name before it takes
+// the name the repair reads, and the folder synced; then the file is
+// overwritten, cut to the new length and synced, and the journal removed.
+// On any failure the old bytes are written back and the journal is removed;
+// when even that fails, the journal stays, beginning with the whole old
+// layout, and the next save or load puts it back. A journal that cannot be
+// removed after the file holds the new bytes takes nothing from the save:
+// the next repair finds the new layout and removes it.
 std::optional<SaveFailure> writeInPlace(FileCalls& calls, const QByteArray& path,
                                         QByteArrayView bytes);

@@ -170,8 +170,12 @@ bool loadOldFile(Form1& form, Holders& h) {
 // A file that cannot be opened changes nothing and is not reported; one that
 // was read only in part is, once its layout shows, as the rest is missing.
 void Form1::loadfile(const QString& loadfilename) {
-    restoreInterruptedSave(fileCalls(), pathBytes(loadfilename));
-    const std::optional<LayoutText> file = readLayoutText(loadfilename);
+    const std::optional<LayoutText> file = [&] {
+        // Read whole: repaired from a save killed while it wrote into the
+        // file, and locked against one writing into it now.
+        const RepairedLayout repaired(fileCalls(), pathBytes(loadfilename));
+        return readLayoutText(loadfilename);
+    }();
     if (!file) return;
     ItemReader reader(file->text);
     Holders h(reader);

@@ -3,19 +3,22 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <random>
+#include <thread>
 
 namespace {
 
-// A file is made under the staging prefix, locked, and only then renamed to
-// its own prefix: so no file ever carries a name the clean-up removes
-// without being locked. A save killed in between leaves an empty staging
-// file, which the clean-up removes once it is old enough that no running
-// save can still be about to lock it.
-constexpr char kStagingPrefix[] = ".kovelta-new-";
+// Where the folder cannot be locked (some network and FUSE file systems), a
+// clean-up cannot tell a killed save's staging file from one a running save
+// is about to lock, and removes it only once it is this old.
 constexpr time_t kStagingAge = 600;
+// Longer than any save holds a lock, short enough not to hang the window on
+// a lock some other program never gives back.
+constexpr std::chrono::seconds kLockWait{10};
 
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr qsizetype kRandomLetters = 8;
@@ -39,21 +42,54 @@ bool hasPrefix(QByteArrayView name, const char* prefix) {
     return true;
 }
 
+void closeQuietly(FileCalls& calls, int& fd) {
+    if (fd >= 0) calls.close(fd);
+    fd = -1;
+}
+
 // A read descriptor on `path` holding a lock of `operation`, or -1.
 int lockPath(FileCalls& calls, const QByteArray& path, int operation) {
-    const int fd = calls.open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    int fd = calls.open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd >= 0 && calls.flock(fd, operation | LOCK_NB) != 0) {
         const int error = errno;
-        calls.close(fd);
+        closeQuietly(calls, fd);
         errno = error;
-        return -1;
     }
     return fd;
 }
 
-void closeQuietly(FileCalls& calls, int& fd) {
-    if (fd >= 0) calls.close(fd);
-    fd = -1;
+// The folder's own lock, held while this lives: shared by saves making their
+// files, exclusive for a clean-up. Not held where the folder cannot be
+// opened or locked (held() tells, errno says why).
+class FolderLock {
+public:
+    FolderLock(FileCalls& calls, const QByteArray& folder, int operation) : calls_(calls) {
+        fd_ = calls.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (fd_ < 0) return;
+        const bool locked = operation == LOCK_EX ? calls.flock(fd_, LOCK_EX | LOCK_NB) == 0
+                                                 : lockWaiting(calls, fd_, operation);
+        if (!locked) {
+            const int error = errno;
+            closeQuietly(calls_, fd_);
+            errno = error;
+        }
+    }
+    ~FolderLock() { closeQuietly(calls_, fd_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    FileCalls& calls_;
+    int fd_ = -1;
+};
+
+// True when `path` still names the file open as `fd`.
+bool stillNames(FileCalls& calls, const QByteArray& path, int fd) {
+    struct stat named {
+    }, opened{};
+    return calls.lstat(path.constData(), &named) == 0 && calls.fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 // The first random letters that `make` succeeds with; empty, with errno set,
@@ -76,23 +112,43 @@ LockedFile::~LockedFile() {
     closeQuietly(calls_, lock_);
 }
 
-bool LockedFile::create(const QByteArray& folder, const char* prefix) {
+bool LockedFile::createStaged(const QByteArray& folder) {
+    folder_ = folder;
     const QByteArray staging = folder + '/' + kStagingPrefix;
-    const QByteArray letters = atFreshLetters([&](const QByteArray& l) {
-        fd_ = calls_.open((staging + l).constData(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        return fd_ >= 0;
-    });
-    if (letters.isEmpty()) return false;
-    path_ = staging + letters;
-    lock_ = lockPath(calls_, path_, LOCK_SH);
-    // Where the file system has no locks, the file keeps its staging name,
-    // which the clean-up leaves alone for longer than any save takes.
+    // A clean-up that could not take the folder's lock from this save may
+    // have taken the file before it was locked: it is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const FolderLock folderLock(calls_, folder, LOCK_SH);
+        letters_ = atFreshLetters([&](const QByteArray& l) {
+            fd_ = calls_.open((staging + l).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return fd_ >= 0;
+        });
+        if (letters_.isEmpty()) return false;
+        path_ = staging + letters_;
+        lock_ = lockPath(calls_, path_, LOCK_SH);
+        // Where the file system has no locks, the file keeps its staging
+        // name, which the clean-up leaves alone for longer than any save.
+        if (lock_ < 0 || folderLock.held() || stillNames(calls_, path_, fd_)) return true;
+        closeQuietly(calls_, fd_);
+        closeQuietly(calls_, lock_);
+    }
+    path_.clear();
+    errno = EAGAIN;
+    return false;
+}
+
+bool LockedFile::create(const QByteArray& folder, const char* prefix) {
+    if (!createStaged(folder)) return false;
     if (lock_ < 0) return true;
+    return rename(prefix);
+}
+
+bool LockedFile::rename(const QByteArray& prefix) {
     // The letters were free under the staging prefix; with 62^8 of them, a
     // clash with another save's file under the final prefix is a chance not
     // worth a second check.
-    const QByteArray final = folder + '/' + prefix + letters;
+    const QByteArray final = folder_ + '/' + prefix + letters_;
     if (calls_.rename(path_.constData(), final.constData()) != 0) return false;
     path_ = final;
     return true;
@@ -117,11 +173,26 @@ bool LockedFile::closeFile() {
     return calls_.close(fd) == 0;
 }
 
-int lockUnheld(FileCalls& calls, const QByteArray& path) {
-    return lockPath(calls, path, LOCK_EX);
+bool lockWaiting(FileCalls& calls, int fd, int operation) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kLockWait;
+    std::chrono::microseconds pause{100};
+    for (;;) {
+        if (calls.flock(fd, operation | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (Clock::now() >= until) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds{2000});
+    }
 }
 
 void removeLeftovers(FileCalls& calls, const QByteArray& folder) {
+    // While this holds the folder's lock exclusively, every staging file a
+    // running save made is locked already.
+    const FolderLock folderLock(calls, folder, LOCK_EX);
     QByteArrayList names;
     if (calls.listFolder(folder.constData(), names) != 0) return;
     const time_t now = std::time(nullptr);
@@ -131,12 +202,13 @@ void removeLeftovers(FileCalls& calls, const QByteArray& folder) {
         const QByteArray path = folder + '/' + name;
         struct stat status {};
         if (calls.lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-        if (staging && now - status.st_mtime < kStagingAge) continue;
+        const bool old = now - status.st_mtime >= kStagingAge;
+        if (staging && !folderLock.held() && !old) continue;
         int lock = lockPath(calls, path, LOCK_EX);
         // Where files cannot be locked at all, saves keep their files under
         // staging names, and the age alone tells a leftover.
         const bool cannotLock = lock < 0 && errno != EWOULDBLOCK && errno != ENOENT;
-        if (lock < 0 && !(staging && cannotLock)) continue;
+        if (lock < 0 && !(staging && cannotLock && old)) continue;
         calls.unlink(path.constData());
         closeQuietly(calls, lock);
     }

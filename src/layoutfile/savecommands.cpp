@@ -1,6 +1,8 @@
 #include "layout/messages.h"
+#include "layoutfile/linkwalk.h"
 #include "layoutfile/savefolder.h"
 #include "layoutfile/storability.h"
+#include "toolkit/pathbytes.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 
@@ -49,6 +51,12 @@ bool Form1::saveRoomFile() {
                                                    MessageButtons::YesNo) != kAnswerYes) {
         return false;
     }
+    const QString fileName = apppath + roomName + QStringLiteral(".txt");
+    // Refused before a missing save folder is made where the link leads.
+    if (const auto refused = foreignLinkOnTheWay(pathBytes(fileName))) {
+        prompter().messageBox(saveFailedMessage(fileName, apppath, *refused), MessageButtons::Ok);
+        return false;
+    }
     if (!folderExists(apppath, fileCalls())) {
         if (apppath == apppathFound_) {
             prompter().messageBox(saveFolderGoneMessage(apppath), MessageButtons::Ok);
@@ -60,7 +68,6 @@ bool Form1::saveRoomFile() {
             return false;
         }
     }
-    const QString fileName = apppath + roomName + QStringLiteral(".txt");
     if (const auto failure = savefile(fileName)) {
         prompter().messageBox(saveFailedMessage(fileName, apppath, *failure), MessageButtons::Ok);
         return false;

@@ -11,11 +11,10 @@ struct SaveFailure {
         ReadOnlyFile,    // no write permission on it for anyone, root included
         DanglingLink,    // a symbolic link to nothing
         TooLarge,        // more than the loader reads back
-        ForeignLink,     // root saving through a link another user owns
+        ForeignLink,     // root saving through a link another user owns (`link`)
         NoConverter,     // the system has no Shift_JIS (CP932) converter
         // A step that failed; `error` holds its errno.
         Inspect,
-        CreateFolder,
         CreateTemporary,
         Write,
         KeepPermissions,
@@ -38,4 +37,6 @@ struct SaveFailure {
     // Where the old layout is still whole when it could not be put back:
     // the copy taken before writing into the file. Empty when there is none.
     QString oldLayoutCopy = QString();
+    // The symbolic link that root would not follow, for ForeignLink.
+    QString link = QString();
 };

@@ -30,19 +30,12 @@ QByteArrayList systemFolders() {
     return folders;
 }
 
-QByteArray realFolder(const QByteArray& path) {
-    char* real = ::realpath(path.constData(), nullptr);
-    if (!real) return {};
-    QByteArray result(real);
-    std::free(real);
-    return result;
-}
-
 bool isSystemFolder(const QByteArray& folder) {
-    const QByteArray real = realFolder(folder);
+    FileCalls& calls = FileCalls::system();
+    const QByteArray real = calls.realpath(folder.constData());
     if (real.isEmpty()) return false;
     for (const QByteArray& system : systemFolders()) {
-        if (!system.isEmpty() && realFolder(system) == real) return true;
+        if (!system.isEmpty() && calls.realpath(system.constData()) == real) return true;
     }
     return false;
 }

@@ -54,11 +54,10 @@ bool readAll(FileCalls& calls, int fd, QByteArray& bytes) {
     }
 }
 
-std::optional<SaveFailure> overwrite(FileCalls& calls, int fd, QByteArrayView bytes) {
-    using Kind = SaveFailure::Kind;
-    if (calls.lseek(fd, 0, SEEK_SET) != 0) return SaveFailure{Kind::Write, errno};
-    if (!writeAll(calls, fd, bytes)) return SaveFailure{Kind::Write, errno};
-    if (calls.ftruncate(fd, bytes.size()) != 0) return SaveFailure{Kind::Write, errno};
-    if (calls.fdatasync(fd) != 0) return SaveFailure{Kind::Sync, errno};
-    return std::nullopt;
+Overwrite overwrite(FileCalls& calls, int fd, QByteArrayView bytes) {
+    if (calls.lseek(fd, 0, SEEK_SET) != 0 || !writeAll(calls, fd, bytes) ||
+        calls.ftruncate(fd, bytes.size()) != 0) {
+        return Overwrite::WriteFailed;
+    }
+    return calls.fdatasync(fd) == 0 ? Overwrite::Done : Overwrite::SyncFailed;
 }

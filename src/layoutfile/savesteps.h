@@ -4,9 +4,6 @@
 #include <QByteArrayView>
 
 #include "layoutfile/filecalls.h"
-#include "layoutfile/savefailure.h"
-
-#include <optional>
 
 // Steps that both ways of saving take (replacing the file, or writing into
 // it): each reports failure with errno set.
@@ -20,8 +17,10 @@ bool writeAll(FileCalls& calls, int fd, QByteArrayView bytes);
 // Reads the whole file open as `fd`, from its start, into `bytes`.
 bool readAll(FileCalls& calls, int fd, QByteArray& bytes);
 
-// Makes the file open as `fd` hold exactly `bytes`, on the disk.
-std::optional<SaveFailure> overwrite(FileCalls& calls, int fd, QByteArrayView bytes);
+// Makes the file open as `fd` hold exactly `bytes`, on the disk: Done, or
+// the step that failed, with errno set.
+enum class Overwrite { Done, WriteFailed, SyncFailed };
+Overwrite overwrite(FileCalls& calls, int fd, QByteArrayView bytes);
 
 // Syncs the folder's entries; a file system that cannot sync a folder
 // (EINVAL) keeps them as well as it can, and that is not a failure.

@@ -1,8 +1,10 @@
 // The files a save makes beside the layout: never readable by more people
 // than the layout itself, and never taken for leftovers by another save.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "formfixture.h"
+#include "killingcalls.h"
 #include "layoutfile/durablewrite.h"
 #include "layoutfile/filecalls.h"
 
@@ -94,7 +97,8 @@ public:
     QString otherFile;
     bool ran = false;
     int flock(int fd, int operation) override {
-        if (!ran) {
+        struct stat status {};
+        if (!ran && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
             ran = true;
             otherSaveFailed = replaceFileDurably(otherFile, "other room\r\n").has_value();
         }
@@ -120,9 +124,9 @@ TEST_F(SaveTemporary, IsNotTakenForALeftoverByAnotherSave) {
               (QStringList{QStringLiteral("Other.txt"), QStringLiteral("Room.txt")}));
 }
 
-// What a killed save left is removed by the next one: a temporary file that
-// nobody holds, and a staging file old enough that no save can still be
-// about to lock it. One a running save holds stays.
+// What a killed save left is removed by the next one: a temporary file and a
+// staging file that nobody holds, however young. Those a running save holds
+// stay.
 TEST_F(SaveTemporary, LeftoversOfKilledSavesAreRemovedAndHeldOnesKept) {
     const auto make = [this](const char* name) {
         QFile file(folder() + QLatin1String(name));
@@ -134,17 +138,58 @@ TEST_F(SaveTemporary, LeftoversOfKilledSavesAreRemovedAndHeldOnesKept) {
     const struct timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, oldStaging.constData(), longAgo, 0), 0);
     make(".kovelta-new-Young003");
-    const QByteArray held = make(".kovelta-save-Running1");
-    const int holder = ::open(held.constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    std::vector<int> holders;
+    for (const char* name : {".kovelta-save-Running1", ".kovelta-new-Running2"}) {
+        const int holder = ::open(make(name).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+        holders.push_back(holder);
+    }
 
     form->M_save_Click();
-    ::close(holder);
+    for (int holder : holders) ::close(holder);
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral(".kovelta-new-Young003"),
+              (QStringList{QStringLiteral(".kovelta-new-Running2"),
                            QStringLiteral(".kovelta-save-Running1"), QStringLiteral("Room.txt")}));
+}
+
+// A save killed while it wrote its journal leaves the journal under its
+// staging name; the next save, a moment later, removes it.
+class KilledWritingTheJournal : public FileCalls {
+public:
+    ssize_t write(int fd, const void* data, size_t size) override {
+        FileCalls::write(fd, data, size / 2);
+        ::kill(::getpid(), SIGKILL);
+        return -1;
+    }
+};
+
+TEST_F(SaveTemporary, AKilledSavesStagingFileIsGoneAfterTheNextSave) {
+    ASSERT_TRUE(writeOldRoom());
+    ASSERT_EQ(::link(QFile::encodeName(room()).constData(),
+                     QFile::encodeName(folder() + QStringLiteral("Second.txt")).constData()),
+              0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        drawNamesOfYourOwn(QFile::encodeName(folder_.path()).constData());
+        KilledWritingTheJournal calls;
+        replaceFileDurably(room(), "new\r\n", calls);
+        ::_exit(0);
+    }
+    int exit = 0;
+    ASSERT_EQ(::waitpid(child, &exit, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(exit)) << "status " << exit;
+    const QStringList left =
+        QDir(folder()).entryList({QStringLiteral(".kovelta-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".kovelta-new-"))) << left[0].toStdString();
+
+    form->M_save_Click();
+    EXPECT_TRUE(prompter.asked.empty()) << prompter.asked.front().text.toStdString();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Room.txt"), QStringLiteral("Second.txt")}));
 }
 
 // A file system without locks (some network and FUSE ones): the save goes
@@ -217,9 +262,19 @@ TEST_F(SaveTemporary, ACopyThatCouldNotBePutBackStays) {
     EXPECT_TRUE(prompter.asked[0].text.contains(
         QString::fromUtf8("「%1」に残してあります").arg(folder() + copies[0])))
         << prompter.asked[0].text.toStdString();
+    // The copy begins with the old layout, whole, and the next load puts it
+    // back.
     QFile copy(folder() + copies[0]);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), "old\r\n");
+    EXPECT_TRUE(copy.readAll().startsWith("old\r\n"));
+    FileCalls real;
+    form->setFileCalls(real);
+    prompter.messageAnswers = {kAnswerNo};  // old.txt is no current layout
+    form->loadfile(room());
+    QFile file(room());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old\r\n");
+    EXPECT_FALSE(copy.exists());
 }
 
 }  // namespace
