@@ -160,30 +160,30 @@ void PlanDrawing::paintObject(QPainter& painter, int index) const {
     painter.restore();
 }
 
-// The object's name in its top-left corner, as a caption, and its size on
-// the line below when both fit inside it; in black or white, whichever
-// reads better on the object.
+// The object's name in its top-left corner, as a caption, and its size in
+// its bottom-left corner when it fits there with the middle left clear; in
+// black or white, whichever reads better on the object.
 void PlanDrawing::paintLabel(QPainter& painter, int index) const {
     const Panel& panel = *form_.Picture1[index];
     const QRectF rect = panelRect(panel);
     const double border = panel.borderStyle() == BorderStyle::Sunken ? Panel::kBorderTwips : 0;
-    const QRectF inner = rect.adjusted(border, border, -border, -border);
+    const QRectF inner = rect.adjusted(border + kLabelPadding, border + kLabelPadding,
+                                       -border - kLabelPadding, -border - kLabelPadding);
     // A box's colour, or the floor in the corner of an ellipse.
     const QColor ground = toQColor(panel.backgroundColour(), planPalette());
     const QFont font = fontInTwips(panel.font(), panel.font().pointSizeF());
     const QFontMetricsF metrics(font);
     const QString name = form_.Text1[index]->text();
     const QString size = sizeLabel(form_.Text2[index]->text(), form_.Text3[index]->text());
-    const QRectF room = inner.adjusted(kLabelPadding, kLabelPadding, -kLabelPadding, 0);
-    const bool sizeFits =
-        2 * metrics.height() <= room.height() && metrics.horizontalAdvance(size) <= room.width();
+    const bool sizeFits = 3 * metrics.height() <= inner.height() &&
+                          metrics.horizontalAdvance(size) <= inner.width();
 
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(legibleTextColour(ground, Qt::black, Qt::white));
-    const QPointF first(room.left(), room.top() + metrics.ascent());
-    painter.drawText(first, name);
-    if (sizeFits) painter.drawText(first + QPointF(0, metrics.height()), size);
+    painter.drawText(QPointF(inner.left(), inner.top() + metrics.ascent()), name);
+    if (sizeFits)
+        painter.drawText(QPointF(inner.left(), inner.bottom() - metrics.descent()), size);
     painter.restore();
 }
