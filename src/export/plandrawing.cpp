@@ -148,20 +148,24 @@ void PlanDrawing::paintObject(QPainter& painter, int index) const {
     else
         painter.fillRect(rect, background);
 
-    painter.save();
-    painter.translate(rect.topLeft());
     const double border = panel.borderStyle() == BorderStyle::Sunken ? Panel::kBorderTwips : 0;
+    const QRectF inner(rect.left() + border, rect.top() + border, panel.innerWidth(),
+                       panel.innerHeight());
     painter.save();
-    painter.translate(border, border);
-    painter.setClipRect(QRectF(0, 0, panel.innerWidth(), panel.innerHeight()), Qt::IntersectClip);
-    panel.paintEllipsesInTwips(painter, kTwipsPerPixel);
+    painter.setClipRect(inner, Qt::IntersectClip);
+    panel.paintEllipsesInTwips(painter, inner.topLeft(), kTwipsPerPixel);
     painter.restore();
-    if (border > 0) drawSunkenEdgeInTwips(painter, rect.size(), planPalette());
-    painter.restore();
+    if (border > 0) {
+        painter.save();
+        painter.translate(rect.topLeft());
+        drawSunkenEdgeInTwips(painter, rect.size(), planPalette());
+        painter.restore();
+    }
 }
 
 // The object's name in its top-left corner, as a caption, and its size in
-// its bottom-left corner when it fits there with the middle left clear; in
+// its bottom-left corner when it fits there, the two lines leaving the
+// object's middle clear; in
 // black or white, whichever reads better on the object.
 void PlanDrawing::paintLabel(QPainter& painter, int index) const {
     const Panel& panel = *form_.Picture1[index];
@@ -175,7 +179,7 @@ void PlanDrawing::paintLabel(QPainter& painter, int index) const {
     const QFontMetricsF metrics(font);
     const QString name = form_.Text1[index]->text();
     const QString size = sizeLabel(form_.Text2[index]->text(), form_.Text3[index]->text());
-    const bool sizeFits = 3 * metrics.height() <= inner.height() &&
+    const bool sizeFits = 2 * metrics.height() < inner.height() &&
                           metrics.horizontalAdvance(size) <= inner.width();
 
     painter.save();

@@ -101,7 +101,7 @@ void Panel::paintEvent(QPaintEvent*) {
         drawSunkenEdge(painter, size(), devicePixelRatioF(), colours);
 }
 
-void Panel::paintEllipsesInTwips(QPainter& painter, double penTwips) const {
+void Panel::paintEllipsesInTwips(QPainter& painter, QPointF inner, double penTwips) const {
     const QPalette& colours = planPalette();
     painter.save();
     painter.setPen(QPen(toQColor(kButtonTextColour, colours), penTwips));
@@ -109,7 +109,7 @@ void Panel::paintEllipsesInTwips(QPainter& painter, double penTwips) const {
         if (const auto* e = std::get_if<Ellipse>(&item)) {
             painter.setBrush(e->fillStyle == FillStyle::Solid ? QBrush(toQColor(e->fill, colours))
                                                               : QBrush(Qt::NoBrush));
-            painter.drawEllipse(QPointF(e->x, e->y), e->halfWidth, e->halfHeight);
+            painter.drawEllipse(inner + QPointF(e->x, e->y), e->halfWidth, e->halfHeight);
         }
     }
     painter.restore();
