@@ -1,0 +1,189 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <cerrno>
+
+#include "formfixture.h"
+
+// Ctrl+E exports the plan, Ctrl+Shift+S saves a copy of the layout: each
+// through a save dialog the prompter answers, written by the durable replace.
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "(missing)";
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The disk is full: every write fails.
+class FullDisk : public FileCalls {
+public:
+    ssize_t write(int, const void*, size_t) override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+class Export : public FormTest {
+protected:
+    // The keys, pressed with the focus in a text field, which would take
+    // Ctrl+E for itself.
+    void press(int key, Qt::KeyboardModifiers modifiers) {
+        form->Text1[0]->setFocus();
+        processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        processEvents();
+    }
+    void pressExport() { press(Qt::Key_E, Qt::ControlModifier); }
+    void pressSaveCopy() { press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }
+
+    const ScriptedPrompter::Question& lastQuestion() const { return prompter.asked.back(); }
+};
+
+struct FormatCase {
+    const char* file;
+    QByteArray magic;
+};
+
+class ExportFormats : public Export, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ExportFormats, CtrlEWritesTheFormatTheExtensionNames) {
+    form->Text7->setText(QStringLiteral("Study"));
+    const QString file = folder() + QString::fromLatin1(GetParam().file);
+    prompter.saveFileAnswers.push_back(file);
+    pressExport();
+
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(lastQuestion().kind, ScriptedPrompter::Question::SaveFile);
+    // The save folder, the room's name, a PDF first.
+    EXPECT_EQ(lastQuestion().text, form->apppath + QStringLiteral("Study.pdf"));
+    EXPECT_EQ(lastQuestion().filters,
+              (QStringList{QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                           QStringLiteral("PNG (*.png)")}));
+    EXPECT_TRUE(readFile(file).startsWith(GetParam().magic)) << readFile(file).left(40).constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats,
+                         ::testing::Values(FormatCase{"plan.pdf", "%PDF-"},
+                                           FormatCase{"plan.svg", "<?xml"},
+                                           FormatCase{"plan.PNG", "\x89PNG"}));
+
+TEST_F(Export, CancelWritesNothing) {
+    prompter.saveFileAnswers.push_back(std::nullopt);
+    pressExport();
+    EXPECT_EQ(prompter.asked.size(), 1u);
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+TEST_F(Export, AnUnknownExtensionIsRefusedWithAMessage) {
+    const QString file = folder() + QStringLiteral("plan.jpg");
+    prompter.saveFileAnswers.push_back(file);
+    pressExport();
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(lastQuestion().text, QStringLiteral("「%1」には書き出せません。\r\n"
+                                                  "書き出せる形式は PDF（.pdf）、SVG（.svg）、"
+                                                  "PNG（.png）です。")
+                                       .arg(file));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(Export, AFailedExportSaysWhyAndKeepsTheOldFile) {
+    const QString file = folder() + QStringLiteral("plan.pdf");
+    writeFile(file, "the old plan");
+    FullDisk disk;
+    form->setFileCalls(disk);
+    prompter.saveFileAnswers.push_back(file);
+    pressExport();
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(lastQuestion().text, QStringLiteral("ファイル「%1」に書き出せませんでした。\r\n"
+                                                  "（書き込めませんでした: "
+                                                  "ディスクに空きがありません）\r\n"
+                                                  "前からあったファイルは変わっていません。")
+                                       .arg(file));
+    EXPECT_EQ(readFile(file), QByteArray("the old plan"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1) << "a temporary file was left";
+}
+
+// The export shows the plan, not the window: a PNG at the screen's size has
+// no pixel of the data panel's fields, and a hidden object's colour is
+// nowhere in it.
+TEST_F(Export, APngHoldsThePlanAndNotTheDataPanel) {
+    form->Check1[5]->setValue(0);
+    const QString file = folder() + QStringLiteral("plan.png");
+    prompter.saveFileAnswers.push_back(file);
+    pressExport();
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    const QColor hidden = form->Text1[5]->palette().color(QPalette::Base);
+    bool panelField = false, hiddenColour = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == QColor(128, 64, 64).rgb()) hiddenColour = true;  // object 6's colour
+            if (pixel == hidden.rgb() && hidden != Qt::white) panelField = true;
+        }
+    }
+    EXPECT_FALSE(hiddenColour);
+    EXPECT_FALSE(panelField);
+}
+
+// A copy holds the bytes Save as writes, and leaves the layout modified and
+// its history as they were.
+TEST_F(Export, ACopyHoldsSaveAsBytesAndLeavesTheLayoutModified) {
+    form->Text7->setText(QStringLiteral("Study"));
+    // Typed, so that the history holds a step.
+    form->Text2[3]->setFocus();
+    processEvents();
+    QTest::keyClicks(form->Text2[3], QStringLiteral("0"));
+    ASSERT_TRUE(form->changed);
+    ASSERT_FALSE(form->history.steps().isClean());
+    const int steps = form->history.steps().count();
+    const QString copy = folder() + QStringLiteral("elsewhere.txt");
+    prompter.saveFileAnswers.push_back(copy);
+    pressSaveCopy();
+
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(lastQuestion().text, form->apppath + QStringLiteral("Study.txt"));
+    EXPECT_TRUE(form->changed);
+    EXPECT_EQ(form->history.steps().count(), steps);
+    EXPECT_FALSE(form->history.steps().isClean());
+
+    form->M_save_Click();
+    EXPECT_EQ(readFile(copy), readFile(form->apppath + QStringLiteral("Study.txt")));
+}
+
+// The copy's dialog starts in the folder of the file last loaded.
+TEST_F(Export, ACopyStartsInTheFolderOfTheFileLoaded) {
+    QDir(folder()).mkdir(QStringLiteral("downloads"));
+    const QString loaded = folder() + QStringLiteral("downloads/Study.txt");
+    form->Text7->setText(QStringLiteral("Study"));
+    ASSERT_FALSE(form->savefile(loaded).has_value());
+    prompter.fileAnswers.push_back(loaded);
+    form->m_load_Click();
+    prompter.saveFileAnswers.push_back(std::nullopt);
+    pressSaveCopy();
+    EXPECT_EQ(lastQuestion().kind, ScriptedPrompter::Question::SaveFile);
+    EXPECT_EQ(lastQuestion().text, folder() + QStringLiteral("downloads/Study.txt"));
+}
+
+TEST_F(Export, ACopyAsksBeforeStoringTextsTheFileCannotHold) {
+    form->Text7->setText(QStringLiteral("한"));
+    const QString copy = folder() + QStringLiteral("copy.txt");
+    prompter.saveFileAnswers.push_back(copy);
+    prompter.messageAnswers.push_back(kAnswerNo);
+    pressSaveCopy();
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(lastQuestion().text, QStringLiteral("次の欄の文字はファイルに保存できないため、"
+                                                  "「?」などの別の文字として保存されます。\r\n"
+                                                  "部屋の名前：한\r\nこのまま保存しますか？"));
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
+}  // namespace
