@@ -179,15 +179,14 @@ void PlanDrawing::paintLabel(QPainter& painter, int index) const {
     const QFontMetricsF metrics(font);
     const QString name = form_.Text1[index]->text();
     const QString size = sizeLabel(form_.Text2[index]->text(), form_.Text3[index]->text());
-    const bool sizeFits = 2 * metrics.height() < inner.height() &&
-                          metrics.horizontalAdvance(size) <= inner.width();
+    const bool sizeFits =
+        2 * metrics.height() < inner.height() && metrics.horizontalAdvance(size) <= inner.width();
 
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(legibleTextColour(ground, Qt::black, Qt::white));
     painter.drawText(QPointF(inner.left(), inner.top() + metrics.ascent()), name);
-    if (sizeFits)
-        painter.drawText(QPointF(inner.left(), inner.bottom() - metrics.descent()), size);
+    if (sizeFits) painter.drawText(QPointF(inner.left(), inner.bottom() - metrics.descent()), size);
     painter.restore();
 }

@@ -15,6 +15,8 @@ constexpr double kPadding = 180;
 constexpr double kColumnGap = 180;
 constexpr double kBarHeight = 180;
 constexpr double kRuleWidth = 15;
+// The room the rule under the table's header takes.
+constexpr double kRuleGap = 45;
 // The scale bar needs at least this much room.
 constexpr double kLeastBarRoom = 2880;
 
@@ -133,7 +135,8 @@ void TitleBlockDrawing::paint(QPainter& painter, QPointF topLeft) const {
         y += metrics.lineSpacing();
     };
     row(headerFont_, text_.header);
-    painter.drawLine(QLineF(left, y, left + tableWidth(), y));
+    painter.drawLine(QLineF(left, y + kRuleWidth, left + tableWidth(), y + kRuleWidth));
+    y += kRuleGap;
     for (const TitleBlockRow& r : text_.rows)
         row(textFont_, {r.name, r.width, r.depth, r.left, r.top});
     painter.restore();
