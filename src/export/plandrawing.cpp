@@ -61,8 +61,13 @@ QRectF PlanDrawing::extent() const {
     for (int i = 0; i < Form1::kObjectCount; ++i) {
         if (!form_.Picture1[i]->isHidden()) shown |= panelRect(*form_.Picture1[i]);
     }
+    // Out to whole pixels of the window, so that a PNG's pixels are the
+    // window's and a one-pixel line stays one pixel.
     const double reach = kWallTwips / 2 + kTwipsPerPixel;
-    return shown.adjusted(-reach, -reach, reach, reach);
+    const auto down = [](double v) { return std::floor(v / kTwipsPerPixel) * kTwipsPerPixel; };
+    const auto up = [](double v) { return std::ceil(v / kTwipsPerPixel) * kTwipsPerPixel; };
+    return QRectF(QPointF(down(shown.left() - reach), down(shown.top() - reach)),
+                  QPointF(up(shown.right() + reach), up(shown.bottom() + reach)));
 }
 
 void PlanDrawing::paint(QPainter& painter) const {

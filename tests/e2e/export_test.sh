@@ -110,7 +110,7 @@ export_ok study.svg study.txt
 xmllint --noout study.svg || fail "the SVG is not well-formed"
 svg() { xmllint --xpath "$1" study.svg 2>/dev/null; }
 read -r vx vy vw vh < <(svg 'string(/*[local-name()="svg"]/@viewBox)')
-[[ $vx == -742.5 && $vy == -742.5 ]] || fail "the viewBox does not start at the plan's corner in twips: $vx $vy"
+[[ $vx == -750 && $vy == -750 ]] || fail "the viewBox does not start at the plan's corner in twips: $vx $vy"
 [[ $(svg 'string(/*[local-name()="svg"]/@width)') == "$(python3 -c "print('%gmm' % round($vw / 1440 * 25.4, 4))")" ]] ||
     fail "the SVG is not $vw twips wide: $(svg 'string(/*[local-name()="svg"]/@width)')"
 shape() { svg "count(//*[local-name()=\"g\"][@fill=\"$1\"]/*[local-name()=\"$2\"]$3)"; }

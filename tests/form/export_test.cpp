@@ -4,6 +4,8 @@
 #include <QTest>
 #include <cerrno>
 
+#include "export/plandrawing.h"
+#include "export/rules/sheetlayout.h"
 #include "formfixture.h"
 
 // Ctrl+E exports the plan, Ctrl+Shift+S saves a copy of the layout: each
@@ -184,6 +186,84 @@ TEST_F(Export, ACopyAsksBeforeStoringTextsTheFileCannotHold) {
                                                   "「?」などの別の文字として保存されます。\r\n"
                                                   "部屋の名前：한\r\nこのまま保存しますか？"));
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+// What the exported PNG (one pixel to the window's pixel) shows at a point
+// of the plan, in the window's twips.
+class ExportedPlan : public Export {
+protected:
+    void exportPng() {
+        const QString file = folder() + QStringLiteral("plan.png");
+        QFile::remove(file);
+        prompter.saveFileAnswers.push_back(file);
+        pressExport();
+        image_ = QImage(file);
+        ASSERT_FALSE(image_.isNull());
+        // The sheet without a page starts a margin off the plan's corner.
+        origin_ = PlanDrawing(*form).extent().topLeft() - QPointF(kSheetMargin, kSheetMargin);
+    }
+    QColor at(double x, double y) const {
+        return image_.pixelColor(int((x - origin_.x()) / 15), int((y - origin_.y()) / 15));
+    }
+
+    QImage image_;
+    QPointF origin_;
+};
+
+const QColor kFloor(0xef, 0xef, 0xef);
+
+// The grid when shown, a pixel wide every gridrange twips, over the floor.
+TEST_F(ExportedPlan, TheGridShowsWhenItIsShown) {
+    exportPng();
+    EXPECT_EQ(at(1200, 1000), kFloor);
+    form->m_grid_Click();
+    exportPng();
+    EXPECT_EQ(at(1200, 1000), QColor(Qt::black));
+    EXPECT_EQ(at(1200 + 60, 1000 + 60), kFloor);
+}
+
+// The background picture when shown, unscaled from the window's corner,
+// under the outline.
+TEST_F(ExportedPlan, ThePictureShowsWhenItIsShown) {
+    const QString picture = QStringLiteral(KOVELTA_TEST_DATA "/picture.gif");
+    const QImage expected(picture);
+    prompter.fileAnswers.push_back(picture);
+    form->m_pict_Click();
+    ASSERT_TRUE(form->m_pict->checkMark());
+    exportPng();
+    for (const QPoint pixel : {QPoint(10, 10), QPoint(50, 30), QPoint(90, 55)})
+        EXPECT_EQ(at(pixel.x() * 15 + 7, pixel.y() * 15 + 7), expected.pixelColor(pixel));
+    form->m_pict_Click();
+    exportPng();
+    EXPECT_EQ(at(50 * 15 + 7, 30 * 15 + 7), kFloor);
+}
+
+// Printmode's white boxes on a white floor, their colours of record kept in
+// the table only.
+TEST_F(ExportedPlan, PrintmodesColoursAreExported) {
+    const Panel& desk = *form->Picture1[3];
+    const QPointF centre(desk.twips().left() + desk.twips().width() / 2,
+                         desk.twips().top() + desk.twips().height() * 3 / 4);
+    exportPng();
+    EXPECT_EQ(at(centre.x(), centre.y()), QColor(192, 64, 0));
+    prompter.messageAnswers.push_back(kAnswerYes);
+    form->m_printmode_Click();
+    exportPng();
+    EXPECT_EQ(at(centre.x(), centre.y()), QColor(Qt::white));
+    EXPECT_EQ(at(1500, 1000), QColor(Qt::white));
+}
+
+// An ellipse outside the room shows no rectangle of the window's colour
+// around it: the window's background is the room's floor only.
+TEST_F(ExportedPlan, TheWindowsColourShowsOnlyInsideTheRoom) {
+    form->Picture1_MouseDown(0, 2, 1, 0, 0);  // object 1 becomes an ellipse
+    const Panel& ellipse = *form->Picture1[0];
+    const double left = ellipse.twips().left(), top = ellipse.twips().top();
+    exportPng();
+    EXPECT_EQ(at(left + 20, ellipse.twips().top() + ellipse.twips().height() - 10),
+              QColor(Qt::white));
+    EXPECT_EQ(at(left + ellipse.twips().width() / 2, top + ellipse.twips().height() * 3 / 4),
+              QColor(255, 224, 192));
 }
 
 }  // namespace
