@@ -92,7 +92,8 @@ std::optional<QByteArray> svgBytes(const Form1& form) {
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setTitle(form.Text7->text());
+    // The generator writes the title as it is given, markup and all.
+    generator.setTitle(form.Text7->text().toHtmlEscaped());
     generator.setDescription(QString::fromLatin1(kProgramName));
     generator.setResolution(kTwipsPerInch);
     generator.setSize(layout.sheet.size().toSize());

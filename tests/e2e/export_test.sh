@@ -123,6 +123,15 @@ for name in Rug Desk Bed Table Study; do
 done
 [[ $(svg 'count(//*[local-name()="text"][contains(., "Hidden")])') == 0 ]] || fail "the SVG names a hidden object"
 
+# Names with markup characters stay text.
+sed 's/"Study"/"A\&B<c>"/; s/"Desk"/"Q\&A <b>"/' study.txt >markup.txt
+export_ok markup.svg markup.txt
+xmllint --noout markup.svg || fail "an SVG of names with markup characters is not well-formed"
+[[ $(xmllint --xpath 'string(/*[local-name()="svg"]/*[local-name()="title"])' markup.svg) == 'A&B<c>' ]] ||
+    fail "the SVG's title is not the room's name"
+[[ $(xmllint --xpath 'count(//*[local-name()="text"][normalize-space(.)="Q&A <b>"])' markup.svg) -ge 1 ]] ||
+    fail "the SVG lacks the name Q&A <b> as text"
+
 # --- PNG at scale 2: 2/15 of a pixel to the twip, on the SVG's sheet.
 export_ok study.png --scale 2 study.txt
 [[ $($pixels size study.png) == "$(python3 -c "import math; print(math.ceil($vw * 2 / 15), math.ceil($vh * 2 / 15))")" ]] ||
