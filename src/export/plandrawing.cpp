@@ -43,16 +43,26 @@ std::vector<int> stackingOrder(const Form1& form) {
     return order;
 }
 
+// The farthest a plan reaches, in twips: as far as the window paints its
+// walls (a million pixels), so that sizes beyond what any file or picture
+// can hold never reach the painter.
+constexpr double kFarthest = (1 << 20) * kTwipsPerPixel;
+
+double withinReach(double twips) {
+    return std::isfinite(twips) ? std::clamp(twips, -kFarthest, kFarthest) : 0;
+}
+
 QRectF panelRect(const Panel& panel) {
     const TwipsGeometry& g = panel.twips();
-    return {g.left(), g.top(), g.width(), g.height()};
+    return QRectF(QPointF(withinReach(g.left()), withinReach(g.top())),
+                  QPointF(withinReach(g.left() + g.width()), withinReach(g.top() + g.height())));
 }
 
 }  // namespace
 
 QRectF PlanDrawing::room() const {
-    return QRectF(QPointF(form_.Line3->x1(), form_.Line4->y1()),
-                  QPointF(form_.Line1->x1(), form_.Line2->y1()))
+    return QRectF(QPointF(withinReach(form_.Line3->x1()), withinReach(form_.Line4->y1())),
+                  QPointF(withinReach(form_.Line1->x1()), withinReach(form_.Line2->y1())))
         .normalized();
 }
 
@@ -66,8 +76,9 @@ QRectF PlanDrawing::extent() const {
     const double reach = kWallTwips / 2 + kTwipsPerPixel;
     const auto down = [](double v) { return std::floor(v / kTwipsPerPixel) * kTwipsPerPixel; };
     const auto up = [](double v) { return std::ceil(v / kTwipsPerPixel) * kTwipsPerPixel; };
-    return QRectF(QPointF(down(shown.left() - reach), down(shown.top() - reach)),
-                  QPointF(up(shown.right() + reach), up(shown.bottom() + reach)));
+    return QRectF(
+        QPointF(down(withinReach(shown.left()) - reach), down(withinReach(shown.top()) - reach)),
+        QPointF(up(withinReach(shown.right()) + reach), up(withinReach(shown.bottom()) + reach)));
 }
 
 void PlanDrawing::paint(QPainter& painter) const {
@@ -136,7 +147,8 @@ void PlanDrawing::paintOutline(QPainter& painter) const {
     painter.setPen(QPen(ink(), kWallTwips, Qt::SolidLine, Qt::RoundCap));
     for (const LineShape* wall : {form_.Line1, form_.Line2, form_.Line3, form_.Line4}) {
         if (wall->isVisible())
-            painter.drawLine(QLineF(wall->x1(), wall->y1(), wall->x2(), wall->y2()));
+            painter.drawLine(QLineF(withinReach(wall->x1()), withinReach(wall->y1()),
+                                    withinReach(wall->x2()), withinReach(wall->y2())));
     }
     painter.restore();
 }

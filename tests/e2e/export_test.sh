@@ -95,6 +95,13 @@ layout 40000 >wider.txt
 export_ok wider.pdf wider.txt
 grep -qF "Scale 1 : 3" <<<"$(pdftotext wider.pdf -)" || fail "the room 40000 wide is not at 1 : 3: $(pdftotext wider.pdf -)"
 
+# A room too large for any page or picture: the PDF and the SVG hold it
+# scaled or at its reach; the PNG would not fit in memory and says so.
+layout 1e300 >huge.txt
+export_ok huge.pdf huge.txt
+export_ok huge.svg huge.txt
+xmllint --noout huge.svg || fail "the SVG of a huge room is not well-formed"
+
 # Letter where the locale's paper is Letter (a locale built here).
 if localedef -i en_US -f UTF-8 "$work/en_US.UTF-8" 2>/dev/null; then
     run_env="LOCPATH=$work LC_ALL=en_US.UTF-8"

@@ -161,6 +161,25 @@ TEST_F(Export, ACopyHoldsSaveAsBytesAndLeavesTheLayoutModified) {
     EXPECT_EQ(readFile(copy), readFile(form->apppath + QStringLiteral("Study.txt")));
 }
 
+TEST_F(Export, AFailedCopySaysWhyAndKeepsTheOldFile) {
+    const QString copy = folder() + QStringLiteral("copy.txt");
+    writeFile(copy, "the old layout");
+    form->Text2[3]->setText(QStringLiteral("1200"));
+    FullDisk disk;
+    form->setFileCalls(disk);
+    prompter.saveFileAnswers.push_back(copy);
+    pressSaveCopy();
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(
+        lastQuestion().text,
+        QStringLiteral("ファイル「%1」にコピーを保存できませんでした。\r\n"
+                       "（書き込めませんでした: ディスクに空きがありません）\r\n"
+                       "画面のレイアウトはそのままです。前からあったファイルは変わっていません。")
+            .arg(copy));
+    EXPECT_EQ(readFile(copy), QByteArray("the old layout"));
+    EXPECT_TRUE(form->changed);
+}
+
 // The copy's dialog starts in the folder of the file last loaded.
 TEST_F(Export, ACopyStartsInTheFolderOfTheFileLoaded) {
     QDir(folder()).mkdir(QStringLiteral("downloads"));
