@@ -112,6 +112,13 @@ std::optional<QByteArray> pngBytes(const Form1& form, int scale) {
     const double pixelsPerTwip = scale / kTwipsPerPixel;
     const QSize size(static_cast<int>(std::ceil(layout.sheet.width() * pixelsPerTwip)),
                      static_cast<int>(std::ceil(layout.sheet.height() * pixelsPerTwip)));
+    // PNG allows no more than a million pixels a side (libpng's limit), and
+    // a picture of more than a gigabyte is beyond what is sensible to make.
+    constexpr int kLongestSide = 1000000;
+    constexpr double kMostPixels = double(1 << 28);
+    if (size.width() > kLongestSide || size.height() > kLongestSide ||
+        double(size.width()) * size.height() > kMostPixels)
+        return std::nullopt;
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return std::nullopt;
     // 96 pixels to the inch at scale 1, as the screen.

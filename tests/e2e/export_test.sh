@@ -177,7 +177,8 @@ expect_error 4 "cannot write nowhere/x.pdf" --export nowhere/x.pdf study.txt
 expect_error 4 "cannot write folder.pdf" --export folder.pdf study.txt
 expect_error 2 "--scale needs a whole number from 1 to 8" --export x.png --scale 0 study.txt
 expect_error 2 "usage: kovelta --export OUT [--scale N] LAYOUT" --export x.pdf
-[[ ! -e x.pdf && ! -e x.png && ! -e x.jpg ]] || fail "a failed export left a file"
+expect_error 4 "cannot write huge.png" --export huge.png huge.txt
+[[ ! -e x.pdf && ! -e x.png && ! -e x.jpg && ! -e huge.png ]] || fail "a failed export left a file"
 run_env="LC_ALL=ja_JP.UTF-8"
 expect_error 3 "レイアウト missing.txt を読み込めません" --export x.pdf missing.txt
 echo "PASS"
