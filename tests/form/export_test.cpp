@@ -113,29 +113,6 @@ TEST_F(Export, AFailedExportSaysWhyAndKeepsTheOldFile) {
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1) << "a temporary file was left";
 }
 
-// The export shows the plan, not the window: a PNG at the screen's size has
-// no pixel of the data panel's fields, and a hidden object's colour is
-// nowhere in it.
-TEST_F(Export, APngHoldsThePlanAndNotTheDataPanel) {
-    form->Check1[5]->setValue(0);
-    const QString file = folder() + QStringLiteral("plan.png");
-    prompter.saveFileAnswers.push_back(file);
-    pressExport();
-    const QImage image(file);
-    ASSERT_FALSE(image.isNull());
-    const QColor hidden = form->Text1[5]->palette().color(QPalette::Base);
-    bool panelField = false, hiddenColour = false;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (pixel == QColor(128, 64, 64).rgb()) hiddenColour = true;  // object 6's colour
-            if (pixel == hidden.rgb() && hidden != Qt::white) panelField = true;
-        }
-    }
-    EXPECT_FALSE(hiddenColour);
-    EXPECT_FALSE(panelField);
-}
-
 // A copy holds the bytes Save as writes, and leaves the layout modified and
 // its history as they were.
 TEST_F(Export, ACopyHoldsSaveAsBytesAndLeavesTheLayoutModified) {
@@ -270,6 +247,28 @@ TEST_F(ExportedPlan, PrintmodesColoursAreExported) {
     exportPng();
     EXPECT_EQ(at(centre.x(), centre.y()), QColor(Qt::white));
     EXPECT_EQ(at(1500, 1000), QColor(Qt::white));
+}
+
+// The plan without the window: where the data panel covers object 1 (which
+// lies behind it), the export shows object 1; a hidden object is nowhere.
+TEST_F(ExportedPlan, TheDataPanelAndHiddenObjectsAreNotExported) {
+    const TwipsGeometry& frame = form->Frame1->twips();
+    ASSERT_TRUE(form->Frame1->isVisible());
+    form->Picture1[0]->twips().setGeometry(frame.left(), frame.top(), frame.width(),
+                                           frame.height());
+    form->Check1[5]->setValue(0);
+    exportPng();
+    const QColor object1(255, 224, 192);
+    // The room name's field, the first object row, the Run button, the middle.
+    for (const QPointF inFrame :
+         {QPointF(600, 375), QPointF(1300, 735), QPointF(2100, 3700), QPointF(1267, 1987)})
+        EXPECT_EQ(at(frame.left() + inFrame.x(), frame.top() + inFrame.y()), object1)
+            << inFrame.x() << "," << inFrame.y();
+    for (int y = 0; y < image_.height(); ++y) {
+        for (int x = 0; x < image_.width(); ++x)
+            ASSERT_NE(image_.pixelColor(x, y), QColor(128, 64, 64))
+                << "object 6 at " << x << "," << y;
+    }
 }
 
 // An ellipse outside the room shows no rectangle of the window's colour
