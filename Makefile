@@ -7,7 +7,7 @@ BENCH      ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all run test sanitize bench screenshot clean deps deps-run deps-package \
+.PHONY: all run test sanitize bench screenshot examples clean deps deps-run deps-package \
         build build-program package
 
 all: build
@@ -59,6 +59,14 @@ bench: deps
 # A PNG of the real window under Xvfb, for the README.
 screenshot: build
 	KOVELTA="$$(scripts/program-path $(BUILD))" scripts/screenshot docs/screenshot.png
+
+# The example exports in docs/: the default layout and a furnished room, as
+# PDF, SVG and PNG, written by `kovelta --export`.
+examples: build
+	for format in pdf svg png; do \
+	  "$$(scripts/program-path $(BUILD))" --export docs/export-default.$$format docs/default-room.layout.txt && \
+	  "$$(scripts/program-path $(BUILD))" --export docs/export-furnished.$$format tests/data/layouts/furnished-2.0.txt || exit 1; \
+	done
 
 # The Debian package, dist/kovelta_VERSION_ARCH.deb (scripts/make-package).
 package: deps-package

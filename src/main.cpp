@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "export/commandlineexport.h"
 #include "layout/messages.h"
 #include "toolkit/commandline.h"
 #include "toolkit/guiapplication.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
     if (const auto status = answerInfoRequest(argc, argv, {usageText, versionText})) return *status;
+    if (const auto status = runCommandLineExport(argc, argv)) return *status;
     const auto app = openApplicationOrExit(
         argc, argv, noDesktopMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));

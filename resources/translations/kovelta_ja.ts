@@ -4,60 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kovelta [FILE]
-Plans how furniture is arranged in a room.
-
-FILE is a layout file to open at start-up. The whole command line is its
-path, blanks and quotes included, so a path with blanks needs no quotes.
-
-  --help     print this text and exit
-  --version  print the version and exit
-(each only when given alone and no file of that name exists)
-
-Keys in an object&apos;s name, width or height field:
-  Alt+arrow        move the object by a pixel (15 twips), or with Snap on
-                   to the next grid position
-  Alt+Shift+arrow  move it ten times as far
-  Alt+R            rotate it (swap its width and height)
-  Alt+E            switch it between box and ellipse
-  Alt+V            hide it, or show it again
-Keys in the room&apos;s name, width or depth field:
-  Alt+arrow        move the room&apos;s corner (with Shift: ten times as far)
-Keys anywhere in the window, the fields included:
-  Ctrl+Z           undo the last change to the layout
-  Ctrl+Shift+Z     redo it (Ctrl+Y too)
-
-Layouts are saved in the program&apos;s folder when you can write to it,
-otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
-</source>
-        <translation>使い方: kovelta [ファイル]
-部屋の家具の配置を計画します。
-
-ファイルは起動時に開くレイアウトファイルです。コマンドライン全体がそのパスに
-なるので（空白や引用符も含む）、空白のあるパスも引用符で囲む必要はありません。
-
-  --help     この説明を表示して終了します
-  --version  バージョンを表示して終了します
-（どちらも、それだけが指定され、その名前のファイルがないときに限ります）
-
-オブジェクトの名前、幅、奥行きの欄でのキー:
-  Alt+矢印         オブジェクトを 1 ピクセル（15 twip）動かします。Snap が
-                   オンのときは、次のグリッドの位置に動かします
-  Alt+Shift+矢印   その 10 倍動かします
-  Alt+R            回転します（幅と奥行きを入れ替えます）
-  Alt+E            四角と楕円を切り替えます
-  Alt+V            非表示にします。もう一度押すと表示します
-部屋の名前、幅、奥行きの欄でのキー:
-  Alt+矢印         部屋の角を動かします（Shift と一緒なら 10 倍）
-ウィンドウのどこでも（欄の中でも）使えるキー:
-  Ctrl+Z           レイアウトへの最後の変更を元に戻します
-  Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
-
-レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
-ときは文書フォルダーの中の Kovelta（~/Documents/Kovelta）に保存されます。
-</translation>
-    </message>
-    <message>
         <source>%1 %2
 </source>
         <translation>%1 バージョン %2
@@ -72,6 +18,174 @@ otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
 </source>
         <translation>kovelta: Kovelta にはグラフィカルなデスクトップ（X11 または Wayland）が必要ですが、接続できませんでした（DISPLAY=%1、WAYLAND_DISPLAY=%2）
 </translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, and is never replaced</source>
+        <translation>通常のファイルではないため、置き換えません</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>書き込みが許されていないファイルです</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>リンク先のないシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, which root does not follow</source>
+        <translation>ほかのユーザーのシンボリックリンクのため、管理者としてはたどりません</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: use a name ending in .pdf, .svg or .png</source>
+        <translation>%1 には書き出せません: 名前の終わりを .pdf、.svg、.png のどれかにしてください</translation>
+    </message>
+    <message>
+        <source>cannot read the layout %1: %2</source>
+        <translation>レイアウト %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>--scale needs a whole number from 1 to %1</source>
+        <translation>--scale には 1 から %1 までの整数を指定してください</translation>
+    </message>
+    <message>
+        <source>usage: kovelta --export OUT [--scale N] LAYOUT</source>
+        <translation>使い方: kovelta --export 出力 [--scale N] レイアウト</translation>
+    </message>
+    <message>
+        <source>Usage: kovelta [FILE]
+       kovelta --export OUT [--scale N] LAYOUT
+Plans how furniture is arranged in a room.
+
+FILE is a layout file to open at start-up. The whole command line is its
+path, blanks and quotes included, so a path with blanks needs no quotes.
+
+  --help     print this text and exit
+  --version  print the version and exit
+(each only when given alone and no file of that name exists)
+  --export OUT [--scale N] LAYOUT
+             write the plan of LAYOUT to OUT, a .pdf, .svg or .png file,
+             with no window; N (1 to 8, default 1) multiplies a PNG&apos;s
+             pixels. Exit status 2: a wrong command line, 3: LAYOUT
+             cannot be read, 4: OUT cannot be written
+
+Keys in an object&apos;s name, width or height field:
+  Alt+arrow        move the object by a pixel (15 twips), or with Snap on
+                   to the next grid position
+  Alt+Shift+arrow  move it ten times as far
+  Alt+R            rotate it (swap its width and height)
+  Alt+E            switch it between box and ellipse
+  Alt+V            hide it, or show it again
+Keys in the room&apos;s name, width or depth field:
+  Alt+arrow        move the room&apos;s corner (with Shift: ten times as far)
+Keys anywhere in the window, the fields included:
+  Ctrl+Z           undo the last change to the layout
+  Ctrl+Shift+Z     redo it (Ctrl+Y too)
+  Ctrl+E           export the plan to scale as PDF, SVG or PNG
+  Ctrl+Shift+S     save a copy of the layout anywhere
+
+Layouts are saved in the program&apos;s folder when you can write to it,
+otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
+</source>
+        <translation>使い方: kovelta [ファイル]
+       kovelta --export 出力 [--scale N] レイアウト
+部屋の家具の配置を計画します。
+
+ファイルは起動時に開くレイアウトファイルです。コマンドライン全体がそのパスに
+なるので（空白や引用符も含む）、空白のあるパスも引用符で囲む必要はありません。
+
+  --help     この説明を表示して終了します
+  --version  バージョンを表示して終了します
+（どちらも、それだけが指定され、その名前のファイルがないときに限ります）
+  --export 出力 [--scale N] レイアウト
+             レイアウトの図面を、ウィンドウを開かずに出力（.pdf、.svg、.png の
+             ファイル）に書き出します。N（1～8、既定は 1）は PNG のピクセルを
+             何倍にするかです。終了ステータス 2: コマンドラインの誤り、
+             3: レイアウトを読み込めない、4: 出力に書き込めない
+
+オブジェクトの名前、幅、奥行きの欄でのキー:
+  Alt+矢印         オブジェクトを 1 ピクセル（15 twip）動かします。Snap が
+                   オンのときは、次のグリッドの位置に動かします
+  Alt+Shift+矢印   その 10 倍動かします
+  Alt+R            回転します（幅と奥行きを入れ替えます）
+  Alt+E            四角と楕円を切り替えます
+  Alt+V            非表示にします。もう一度押すと表示します
+部屋の名前、幅、奥行きの欄でのキー:
+  Alt+矢印         部屋の角を動かします（Shift と一緒なら 10 倍）
+ウィンドウのどこでも（欄の中でも）使えるキー:
+  Ctrl+Z           レイアウトへの最後の変更を元に戻します
+  Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
+  Ctrl+E           図面を縮尺どおりに PDF、SVG、PNG に書き出します
+  Ctrl+Shift+S     レイアウトのコピーを好きな場所に保存します
+
+レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
+ときは文書フォルダーの中の Kovelta（~/Documents/Kovelta）に保存されます。
+</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Scale 1 : 1 (true size)</source>
+        <translation>縮尺 1 : 1（実寸）</translation>
+    </message>
+    <message>
+        <source>Scale 1 : %1</source>
+        <translation>縮尺 1 : %1</translation>
+    </message>
+    <message>
+        <source>%1 twips</source>
+        <translation>%1 twip</translation>
+    </message>
+    <message>
+        <source>Width × depth: %1 twips</source>
+        <translation>幅 × 奥行き: %1 twip</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日付: %1</translation>
+    </message>
+    <message>
+        <source>Twips (1440 to the inch); left and top from the room&apos;s corner</source>
+        <translation>単位は twip（1 インチ = 1440 twip）。左と上は部屋の角からの位置</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>奥行き</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Layouts (*.txt)</source>
+        <translation>レイアウト (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -392,3 +392,40 @@ QString partlyReadMessage(const QString& fileName, qint64 bytesRead) {
         .arg(fileName)
         .arg(bytesRead);
 }
+
+QString exportTypeUnknownMessage(const QString& fileName) {
+    return QStringLiteral(
+               "「%1」には書き出せません。\r\n"
+               "書き出せる形式は PDF（.pdf）、SVG（.svg）、PNG（.png）です。")
+        .arg(fileName);
+}
+
+namespace {
+
+// Whether the file that was there before is still as it was.
+QString oldFileOutcome(const SaveFailure& failure) {
+    if (failure.oldFileKept) return QStringLiteral("前からあったファイルは変わっていません。");
+    const QString copy = failure.oldLayoutCopy.isEmpty()
+                             ? QString()
+                             : QStringLiteral("\r\n前のファイルは「%1」に残してあります。")
+                                   .arg(failure.oldLayoutCopy);
+    return QStringLiteral("前からあったファイルは元に戻せませんでした。") + copy;
+}
+
+}  // namespace
+
+QString exportFailedMessage(const QString& fileName, const SaveFailure& failure) {
+    return QStringLiteral("ファイル「%1」に書き出せませんでした。\r\n（%2）\r\n%3")
+        .arg(fileName, whatFailed(failure), oldFileOutcome(failure));
+}
+
+QString copyFailedMessage(const QString& fileName, const SaveFailure& failure) {
+    return QStringLiteral(
+               "ファイル「%1」にコピーを保存できませんでした。\r\n（%2）\r\n"
+               "画面のレイアウトはそのままです。%3")
+        .arg(fileName, whatFailed(failure), oldFileOutcome(failure));
+}
+
+QString roomNameFileField() {
+    return QStringLiteral("部屋の名前");
+}

@@ -92,3 +92,15 @@ QString printerRefusedMessage(const QString& printerName, const QString& reason)
 
 // Loading.
 QString partlyReadMessage(const QString& fileName, qint64 bytesRead);
+
+// Exporting the plan and saving a copy of the layout (the keys Ctrl+E and
+// Ctrl+Shift+S).
+// The chosen file's extension names no format the plan is exported to.
+QString exportTypeUnknownMessage(const QString& fileName);
+// The plan could not be written to `fileName`.
+QString exportFailedMessage(const QString& fileName, const SaveFailure& failure);
+// The copy of the layout could not be written to `fileName`.
+QString copyFailedMessage(const QString& fileName, const SaveFailure& failure);
+// The room name's field, in the question before a copy stores texts the file
+// cannot hold (a copy keeps the room name only as a text).
+QString roomNameFileField();

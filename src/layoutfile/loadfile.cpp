@@ -185,6 +185,7 @@ void Form1::loadfile(const QString& loadfilename) {
         loadCurrentFile(*this, h);
     else
         read = loadOldFile(*this, h);
+    if (read) lastLoadedFile = loadfilename;
     if (read && file->cut)
         prompter().messageBox(partlyReadMessage(loadfilename, kLargestLayoutFile),
                               MessageButtons::Ok);

@@ -101,6 +101,20 @@ void Panel::paintEvent(QPaintEvent*) {
         drawSunkenEdge(painter, size(), devicePixelRatioF(), colours);
 }
 
+void Panel::paintEllipsesInTwips(QPainter& painter, QPointF inner, double penTwips) const {
+    const QPalette& colours = planPalette();
+    painter.save();
+    painter.setPen(QPen(toQColor(kButtonTextColour, colours), penTwips));
+    for (const auto& item : items_) {
+        if (const auto* e = std::get_if<Ellipse>(&item)) {
+            painter.setBrush(e->fillStyle == FillStyle::Solid ? QBrush(toQColor(e->fill, colours))
+                                                              : QBrush(Qt::NoBrush));
+            painter.drawEllipse(inner + QPointF(e->x, e->y), e->halfWidth, e->halfHeight);
+        }
+    }
+    painter.restore();
+}
+
 QPointF Panel::innerPointFromPixels(QPointF widgetPixels) const {
     return pixelsToTwips(widgetPixels) - QPointF(borderTwips(), borderTwips());
 }

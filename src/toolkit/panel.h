@@ -67,6 +67,10 @@ public:
     // moves to the start of the next line.
     void printText(const QString& text);
     int drawingItemCount() const { return static_cast<int>(items_.size()); }
+    // The retained ellipses on `painter`, whose units are twips, with the
+    // inner area's top-left corner at `inner`, outlined `penTwips` wide: the
+    // panel's drawing where it is not on the screen (an export).
+    void paintEllipsesInTwips(QPainter& painter, QPointF inner, double penTwips) const;
 
     // Twips inside the inner area for a point in the panel's own pixels.
     QPointF innerPointFromPixels(QPointF widgetPixels) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The questions the program asks the user. The real dialogs are QtPrompter's;
@@ -31,4 +32,11 @@ public:
     // pattern such as "*.txt" opens that folder showing only what matches.
     // Gives the chosen file's full path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const QString& fileName) = 0;
+
+    // A file-save dialog opened on `fileName` (a folder and a proposed name),
+    // offering the file types `filters` lists ("PDF (*.pdf)", ...), the first
+    // chosen; a name typed without an extension gets the chosen type's.
+    // Gives the chosen file's full path, or nothing when cancelled.
+    virtual std::optional<QString> saveFile(const QString& fileName,
+                                            const QStringList& filters) = 0;
 };

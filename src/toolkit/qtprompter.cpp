@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "layout/messages.h"
 
@@ -74,4 +75,31 @@ std::optional<QString> QtPrompter::openFile(const QString& fileName) {
     const QString chosen = QFileDialog::getOpenFileName(parent_, QString(), folder, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
+}
+
+namespace {
+
+// The extension a filter such as "PDF (*.pdf)" stands for: "pdf".
+QString suffixOf(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0) return QString();
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), star);
+    return filter.mid(star + 2, end < 0 ? -1 : end - star - 2);
+}
+
+}  // namespace
+
+std::optional<QString> QtPrompter::saveFile(const QString& fileName, const QStringList& filters) {
+    QFileDialog dialog(parent_, QString(), fileName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(fileName);
+    if (!filters.isEmpty()) dialog.setDefaultSuffix(suffixOf(filters.first()));
+    // A name typed without an extension takes the type the user picked.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }

@@ -17,6 +17,7 @@ public:
     QString inputBox(const QString& prompt, const QString& defaultText,
                      const QString& title) override;
     std::optional<QString> openFile(const QString& fileName) override;
+    std::optional<QString> saveFile(const QString& fileName, const QStringList& filters) override;
 
 private:
     QString titleOrProgram(const QString& title) const;

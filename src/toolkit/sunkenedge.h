@@ -5,6 +5,7 @@
 class QPainter;
 class QPalette;
 class QSize;
+class QSizeF;
 
 // A panel's sunken edge is 30 twips a side: two device pixels at 96 dpi, and
 // as many device pixels as those 30 twips cover on a scaled screen (rounded,
@@ -18,3 +19,8 @@ int sunkenEdgeDevicePixels(qreal devicePixelRatio);
 // at scale 1 this is the classic two-pixel edge.
 void drawSunkenEdge(QPainter& painter, const QSize& logicalSize, qreal devicePixelRatio,
                     const QPalette& palette);
+
+// The same edge on a painter whose units are twips, for a panel `twips`
+// large drawn at its exact size (an export): bands of 15 twips, the width
+// of a pixel.
+void drawSunkenEdgeInTwips(QPainter& painter, const QSizeF& twips, const QPalette& palette);

@@ -4,6 +4,7 @@
 
 #include "toolkit/platform.h"
 #include "window/accessiblenames.h"
+#include "window/filekeys.h"
 #include "window/fonts.h"
 #include "window/icon.h"
 #include "window/keyboardcommandkeys.h"
@@ -120,5 +121,6 @@ void Form1::connectEvents() {
     connect(m_printmode, &MenuItem::clicked, this, &Form1::m_printmode_Click);
     connect(m_printout, &MenuItem::clicked, this, &Form1::m_printout_Click);
     (new KeyboardCommandKeys(*this))->watchDataPanel();
+    new FileKeys(*this);
     connectScreenReaderTexts(*this);
 }

@@ -136,6 +136,16 @@ public:
     void m_printmode_Click();
     void m_printout_Click();
 
+    // Output that has keys and no menu items (src/export, src/layoutfile).
+    // Ctrl+E: the plan to a PDF, SVG or PNG file chosen in a save dialog.
+    void exportPlanCommand();
+    // Ctrl+Shift+S: a copy of the layout to a file chosen in a save dialog,
+    // leaving `changed` and the undo history as they are.
+    void saveCopyCommand();
+    // The layout file last loaded, whose folder the copy's dialog opens in;
+    // empty until one is.
+    QString lastLoadedFile;
+
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
     Platform& platform() { return platform_; }

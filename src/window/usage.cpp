@@ -17,6 +17,7 @@ QString usageText() {
         QT_TRANSLATE_NOOP(
             "CommandLine",
             "Usage: kovelta [FILE]\n"
+            "       kovelta --export OUT [--scale N] LAYOUT\n"
             "Plans how furniture is arranged in a room.\n"
             "\n"
             "FILE is a layout file to open at start-up. The whole command line is its\n"
@@ -25,6 +26,11 @@ QString usageText() {
             "  --help     print this text and exit\n"
             "  --version  print the version and exit\n"
             "(each only when given alone and no file of that name exists)\n"
+            "  --export OUT [--scale N] LAYOUT\n"
+            "             write the plan of LAYOUT to OUT, a .pdf, .svg or .png file,\n"
+            "             with no window; N (1 to 8, default 1) multiplies a PNG's\n"
+            "             pixels. Exit status 2: a wrong command line, 3: LAYOUT\n"
+            "             cannot be read, 4: OUT cannot be written\n"
             "\n"
             "Keys in an object's name, width or height field:\n"
             "  Alt+arrow        move the object by a pixel (15 twips), or with Snap on\n"
@@ -38,6 +44,8 @@ QString usageText() {
             "Keys anywhere in the window, the fields included:\n"
             "  Ctrl+Z           undo the last change to the layout\n"
             "  Ctrl+Shift+Z     redo it (Ctrl+Y too)\n"
+            "  Ctrl+E           export the plan to scale as PDF, SVG or PNG\n"
+            "  Ctrl+Shift+S     save a copy of the layout anywhere\n"
             "\n"
             "Layouts are saved in the program's folder when you can write to it,\n"
             "otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).\n"));

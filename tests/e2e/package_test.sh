@@ -45,6 +45,7 @@ dpkg-deb -x "$deb" "$root"
 for f in usr/bin/kovelta usr/share/applications/kovelta.desktop \
     usr/share/metainfo/io.github.kovelta.kovelta.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/kovelta.svg usr/share/man/man1/kovelta.1.gz \
+    usr/share/mime/packages/kovelta.xml \
     usr/share/doc/kovelta/copyright usr/share/doc/kovelta/changelog.gz; do
     [[ -f $root/$f ]] || fail "the package lacks /$f"
 done

@@ -23,6 +23,9 @@ public:
         return defaultText;
     }
     std::optional<QString> openFile(const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
 };
 
 class NoPrinter : public Printer {

@@ -2,7 +2,7 @@
 
 int ScriptedPrompter::messageBox(const QString& text, MessageButtons buttons,
                                  const QString& title) {
-    asked.push_back({Question::Message, text, title, buttons, {}});
+    asked.push_back({Question::Message, text, title, buttons, {}, {}});
     // A message with only OK asks nothing: it needs no scripted answer.
     if (buttons == MessageButtons::Ok && messageAnswers.empty()) return kAnswerOk;
     if (messageAnswers.empty()) {
@@ -16,7 +16,7 @@ int ScriptedPrompter::messageBox(const QString& text, MessageButtons buttons,
 
 QString ScriptedPrompter::inputBox(const QString& prompt, const QString& defaultText,
                                    const QString& title) {
-    asked.push_back({Question::Input, prompt, title, MessageButtons::Ok, defaultText});
+    asked.push_back({Question::Input, prompt, title, MessageButtons::Ok, defaultText, {}});
     if (inputAnswers.empty()) {
         ++unanswered;
         return QString();
@@ -27,7 +27,7 @@ QString ScriptedPrompter::inputBox(const QString& prompt, const QString& default
 }
 
 std::optional<QString> ScriptedPrompter::openFile(const QString& fileName) {
-    asked.push_back({Question::OpenFile, fileName, {}, MessageButtons::Ok, {}});
+    asked.push_back({Question::OpenFile, fileName, {}, MessageButtons::Ok, {}, {}});
     if (fileAnswers.empty()) {
         ++unanswered;
         return std::nullopt;
@@ -35,6 +35,20 @@ std::optional<QString> ScriptedPrompter::openFile(const QString& fileName) {
     const bool cancelled = !fileAnswers.front().has_value();
     const QString chosen = fileAnswers.front().value_or(QString());
     fileAnswers.pop_front();
+    if (cancelled) return std::nullopt;
+    return chosen;
+}
+
+std::optional<QString> ScriptedPrompter::saveFile(const QString& fileName,
+                                                  const QStringList& filters) {
+    asked.push_back({Question::SaveFile, fileName, {}, MessageButtons::Ok, {}, filters});
+    if (saveFileAnswers.empty()) {
+        ++unanswered;
+        return std::nullopt;
+    }
+    const bool cancelled = !saveFileAnswers.front().has_value();
+    const QString chosen = saveFileAnswers.front().value_or(QString());
+    saveFileAnswers.pop_front();
     if (cancelled) return std::nullopt;
     return chosen;
 }

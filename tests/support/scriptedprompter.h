@@ -16,16 +16,18 @@
 class ScriptedPrompter : public Prompter {
 public:
     struct Question {
-        enum Kind { Message, Input, OpenFile } kind;
+        enum Kind { Message, Input, OpenFile, SaveFile } kind;
         QString text;  // message text, input prompt, or the dialog's preset file name
         QString title;
         MessageButtons buttons = MessageButtons::Ok;
         QString defaultText;
+        QStringList filters;  // a save dialog's file types
     };
 
     std::deque<int> messageAnswers;
     std::deque<QString> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> saveFileAnswers;
 
     std::vector<Question> asked;
     int unanswered = 0;
@@ -34,4 +36,5 @@ public:
     QString inputBox(const QString& prompt, const QString& defaultText,
                      const QString& title) override;
     std::optional<QString> openFile(const QString& fileName) override;
+    std::optional<QString> saveFile(const QString& fileName, const QStringList& filters) override;
 };
