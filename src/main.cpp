@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "layout/messages.h"
+#include "layoutfile/savefolder.h"
 #include "toolkit/commandline.h"
 #include "toolkit/guiapplication.h"
 #include "toolkit/platform.h"
@@ -12,7 +13,10 @@
 #include "window/usage.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = answerInfoRequest(argc, argv, {usageText, versionText})) return *status;
+    const auto usage = [&] {
+        return usageText(saveFolderFor(Platform::fromApplication(argc, argv).programFolder()));
+    };
+    if (const auto status = answerInfoRequest(argc, argv, {usage, versionText})) return *status;
     const auto app = openApplicationOrExit(
         argc, argv, noDesktopMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));

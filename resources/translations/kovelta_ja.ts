@@ -28,7 +28,8 @@ Keys anywhere in the window, the fields included:
   Ctrl+Shift+Z     redo it (Ctrl+Y too)
 
 Layouts are saved in the program&apos;s folder when you can write to it,
-otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
+otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
+This program saves them in %1
 </source>
         <translation>使い方: kovelta [ファイル]
 部屋の家具の配置を計画します。
@@ -54,7 +55,8 @@ otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
   Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
 
 レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
-ときは文書フォルダーの中の Kovelta（~/Documents/Kovelta）に保存されます。
+ときは文書フォルダー（xdg-user-dir DOCUMENTS）/Kovelta に保存されます。
+このプログラムの保存先: %1
 </translation>
     </message>
     <message>
