@@ -29,7 +29,6 @@ Keys anywhere in the window, the fields included:
 
 Layouts are saved in the program&apos;s folder when you can write to it,
 otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
-This program saves them in %1
 </source>
         <translation>使い方: kovelta [ファイル]
 部屋の家具の配置を計画します。
@@ -56,7 +55,12 @@ This program saves them in %1
 
 レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
 ときは文書フォルダー（xdg-user-dir DOCUMENTS）/Kovelta に保存されます。
-このプログラムの保存先: %1
+</translation>
+    </message>
+    <message>
+        <source>This program saves them in %1
+</source>
+        <translation>このプログラムの保存先: %1
 </translation>
     </message>
     <message>
