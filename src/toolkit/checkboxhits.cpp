@@ -31,14 +31,13 @@ CheckBox* boxAt(const QWidget& parent, QPoint pixel, qreal ratio) {
 }
 
 bool isPrimaryButtonEvent(const QEvent& event) {
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
     switch (event.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
-            return mouse.button() == Qt::LeftButton;
+            return static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
         case QEvent::MouseMove:
-            return mouse.buttons().testFlag(Qt::LeftButton);
+            return static_cast<const QMouseEvent&>(event).buttons().testFlag(Qt::LeftButton);
         default:
             return false;
     }

@@ -7,13 +7,13 @@ class CheckBox;
 class QWidget;
 
 // Gives each primary-button press, move and release over a parent's check
-// boxes to the box whose square holds the pointer's exact position.
+// boxes to the box drawn over the device pixel the pointer is on.
 //
 // Qt 6.4 picks the widget under the pointer, and gives it the pointer's
 // position, rounded to whole logical pixels. On a screen scaled by 150 % or
 // 200 % a device pixel lies at a fraction of a logical pixel, and rounding
 // moves it up to half a logical pixel on: a box's rightmost and lowest device
-// pixels went to what lies beyond it (the parent, or the next row's box in
+// pixels would go to what lies beyond it (the parent, or the next row's box in
 // front of its last row), and the pixels just before it to the box. One of
 // these watches a parent and each of its boxes.
 class CheckBoxHits : public QObject {
