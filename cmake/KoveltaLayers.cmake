@@ -36,3 +36,37 @@ function(kovelta_layer_headers target)
   add_custom_target(${target}_includes DEPENDS "${stamp}")
   add_dependencies(${target} ${target}_includes)
 endfunction()
+
+# kovelta_qt_core_only(TARGET) holds TARGET's own files to the standard library
+# and QtCore. Qt keeps every module's headers under one include folder, so a
+# library that links only Qt6::Core still finds <QtGui/QColor>. TARGET is
+# given, ahead of Qt's folders, include roots in which every header of QtGui,
+# QtWidgets and QtPrintSupport, under either of its names (<QtGui/QColor> and
+# <QColor>), is a header that stops the compile. Every class header of those
+# modules includes its module's global header (<QtGui/qtguiglobal.h> ...),
+# which is among them, so a header reached under any other name stops too.
+function(kovelta_qt_core_only target)
+  get_target_property(core_folders Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  list(FILTER core_folders INCLUDE REGEX "/QtCore$")
+  get_filename_component(qt_folder "${core_folders}" DIRECTORY)
+
+  set(root "${CMAKE_CURRENT_BINARY_DIR}/include/${target}_qtcoreonly")
+  file(REMOVE_RECURSE "${root}")
+  set(barred "${root}/barred.h")
+  file(WRITE "${barred}"
+       "#error \"${target} may use the standard library and QtCore only: "
+       "no QtGui, QtWidgets or QtPrintSupport header\"\n")
+  foreach(module QtGui QtWidgets QtPrintSupport)
+    file(GLOB headers LIST_DIRECTORIES false "${qt_folder}/${module}/*")
+    if(NOT headers)
+      message(FATAL_ERROR "No ${module} headers in ${qt_folder}/${module}")
+    endif()
+    file(MAKE_DIRECTORY "${root}/named/${module}" "${root}/bare")
+    foreach(header ${headers})
+      get_filename_component(name "${header}" NAME)
+      file(CREATE_LINK "${barred}" "${root}/named/${module}/${name}" SYMBOLIC)
+      file(CREATE_LINK "${barred}" "${root}/bare/${name}" SYMBOLIC)
+    endforeach()
+  endforeach()
+  target_include_directories(${target} BEFORE PRIVATE "${root}/named" "${root}/bare")
+endfunction()

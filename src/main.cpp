@@ -2,6 +2,7 @@
 
 #include "export/commandlineexport.h"
 #include "layout/messages.h"
+#include "layoutfile/savefolder.h"
 #include "toolkit/commandline.h"
 #include "toolkit/guiapplication.h"
 #include "toolkit/platform.h"
@@ -13,7 +14,10 @@
 #include "window/usage.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = answerInfoRequest(argc, argv, {usageText, versionText})) return *status;
+    const auto usage = [&] {
+        return usageText(saveFolderFor(Platform::fromApplication(argc, argv).programFolder()));
+    };
+    if (const auto status = answerInfoRequest(argc, argv, {usage, versionText})) return *status;
     if (const auto status = runCommandLineExport(argc, argv)) return *status;
     const auto app = openApplicationOrExit(
         argc, argv, noDesktopMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));

@@ -64,7 +64,7 @@ QString reasonOf(int error) {
 
 // What failed, and why.
 QString whatFailed(const SaveFailure& failure) {
-    const QString reason = reasonOf(failure.error);
+    QString reason = reasonOf(failure.error);
     switch (failure.kind) {
         case Kind::NotRegularFile:
             return QStringLiteral(

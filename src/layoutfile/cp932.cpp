@@ -16,7 +16,7 @@ public:
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
 
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return reinterpret_cast<qintptr>(cd_) != -1; }
     iconv_t handle() const { return cd_; }
 
 private:

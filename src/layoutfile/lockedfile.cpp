@@ -97,7 +97,7 @@ bool stillNames(FileCalls& calls, const QByteArray& path, int fd) {
 template <typename Make>
 QByteArray atFreshLetters(Make make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray letters = randomLetters();
+        QByteArray letters = randomLetters();
         if (make(letters)) return letters;
         if (errno != EEXIST) return {};
     }

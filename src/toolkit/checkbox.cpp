@@ -3,8 +3,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "toolkit/checkboxhits.h"
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(true);
+    CheckBoxHits::watch(this);
 }
 
 int CheckBox::value() const {

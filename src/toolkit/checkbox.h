@@ -8,7 +8,8 @@
 // value, by code or by a click, emits QCheckBox::stateChanged; a click moves
 // between 0 and 1 only (a greyed box becomes checked). It has no caption: the
 // box itself fills the control's whole area, drawn and clickable, whatever
-// size the style would give its indicator.
+// size the style would give its indicator; at any scale, a click on any
+// device pixel it is drawn over is its own (CheckBoxHits).
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:

@@ -123,13 +123,6 @@ WindowStateValue Window::stateValue() const {
     return WindowStateValue::Normal;
 }
 
-void Window::setStateValue(WindowStateValue state) {
-    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == WindowStateValue::Minimized) states |= Qt::WindowMinimized;
-    if (state == WindowStateValue::Maximized) states |= Qt::WindowMaximized;
-    setWindowState(states);
-}
-
 void Window::closeEvent(QCloseEvent* event) {
     bool cancel = false;
     emit closing(&cancel);

@@ -38,11 +38,8 @@ public:
     // before the window manager has framed the window, the size is taken
     // for the frameless window and corrected once, when the frame shows.
     bool setOuterSize(double width, double height);
-    bool setOuterWidth(double width) { return setOuterSize(width, outerHeight()); }
-    bool setOuterHeight(double height) { return setOuterSize(outerWidth(), height); }
 
     WindowStateValue stateValue() const;
-    void setStateValue(WindowStateValue state);
 
 signals:
     // After the client area changed size, and once when the window is first shown.

@@ -14,7 +14,7 @@ void Form1::m_pict_Click() {
     }
     const std::optional<QString> choice = CD1.openFrom(apppath + QStringLiteral("*.*"));
     if (!choice) return;
-    const QString chosen = *choice;
+    const QString& chosen = *choice;
     if (!clientArea().loadPicture(chosen)) {
         // Any file can be chosen; one that is no picture leaves everything as
         // it was, and the user learns why nothing appeared.

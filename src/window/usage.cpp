@@ -9,46 +9,53 @@ namespace {
 
 const char kContext[] = "CommandLine";
 
+// All of the usage text but the folder this copy saves in.
+QString usageWithoutFolder() {
+    return translatedText(
+        kContext, QT_TRANSLATE_NOOP(
+                      "CommandLine",
+                      "Usage: kovelta [FILE]\n"
+                      "       kovelta --export OUT [--scale N] LAYOUT\n"
+                      "Plans how furniture is arranged in a room.\n"
+                      "\n"
+                      "FILE is a layout file to open at start-up. The whole command line is its\n"
+                      "path, blanks and quotes included, so a path with blanks needs no quotes.\n"
+                      "\n"
+                      "  --help     print this text and exit\n"
+                      "  --version  print the version and exit\n"
+                      "(each only when given alone and no file of that name exists)\n"
+                      "  --export OUT [--scale N] LAYOUT\n"
+                      "             write the plan of LAYOUT to OUT, a .pdf, .svg or .png file,\n"
+                      "             with no window; N (1 to 8, default 1) multiplies a PNG's\n"
+                      "             pixels. Exit status 2: a wrong command line, 3: LAYOUT\n"
+                      "             cannot be read, 4: OUT cannot be written\n"
+                      "\n"
+                      "Keys in an object's name, width or height field:\n"
+                      "  Alt+arrow        move the object by a pixel (15 twips), or with Snap on\n"
+                      "                   to the next grid position\n"
+                      "  Alt+Shift+arrow  move it ten times as far\n"
+                      "  Alt+R            rotate it (swap its width and height)\n"
+                      "  Alt+E            switch it between box and ellipse\n"
+                      "  Alt+V            hide it, or show it again\n"
+                      "Keys in the room's name, width or depth field:\n"
+                      "  Alt+arrow        move the room's corner (with Shift: ten times as far)\n"
+                      "Keys anywhere in the window, the fields included:\n"
+                      "  Ctrl+Z           undo the last change to the layout\n"
+                      "  Ctrl+Shift+Z     redo it (Ctrl+Y too)\n"
+                      "  Ctrl+E           export the plan to scale as PDF, SVG or PNG\n"
+                      "  Ctrl+Shift+S     save a copy of the layout anywhere\n"
+                      "\n"
+                      "Layouts are saved in the program's folder when you can write to it,\n"
+                      "otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.\n"));
+}
+
 }  // namespace
 
-QString usageText() {
-    return translatedText(
-        kContext,
-        QT_TRANSLATE_NOOP(
-            "CommandLine",
-            "Usage: kovelta [FILE]\n"
-            "       kovelta --export OUT [--scale N] LAYOUT\n"
-            "Plans how furniture is arranged in a room.\n"
-            "\n"
-            "FILE is a layout file to open at start-up. The whole command line is its\n"
-            "path, blanks and quotes included, so a path with blanks needs no quotes.\n"
-            "\n"
-            "  --help     print this text and exit\n"
-            "  --version  print the version and exit\n"
-            "(each only when given alone and no file of that name exists)\n"
-            "  --export OUT [--scale N] LAYOUT\n"
-            "             write the plan of LAYOUT to OUT, a .pdf, .svg or .png file,\n"
-            "             with no window; N (1 to 8, default 1) multiplies a PNG's\n"
-            "             pixels. Exit status 2: a wrong command line, 3: LAYOUT\n"
-            "             cannot be read, 4: OUT cannot be written\n"
-            "\n"
-            "Keys in an object's name, width or height field:\n"
-            "  Alt+arrow        move the object by a pixel (15 twips), or with Snap on\n"
-            "                   to the next grid position\n"
-            "  Alt+Shift+arrow  move it ten times as far\n"
-            "  Alt+R            rotate it (swap its width and height)\n"
-            "  Alt+E            switch it between box and ellipse\n"
-            "  Alt+V            hide it, or show it again\n"
-            "Keys in the room's name, width or depth field:\n"
-            "  Alt+arrow        move the room's corner (with Shift: ten times as far)\n"
-            "Keys anywhere in the window, the fields included:\n"
-            "  Ctrl+Z           undo the last change to the layout\n"
-            "  Ctrl+Shift+Z     redo it (Ctrl+Y too)\n"
-            "  Ctrl+E           export the plan to scale as PDF, SVG or PNG\n"
-            "  Ctrl+Shift+S     save a copy of the layout anywhere\n"
-            "\n"
-            "Layouts are saved in the program's folder when you can write to it,\n"
-            "otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).\n"));
+QString usageText(const QString& saveFolder) {
+    return usageWithoutFolder() +
+           translatedText(kContext,
+                          QT_TRANSLATE_NOOP("CommandLine", "This program saves them in %1\n"))
+               .arg(saveFolder);
 }
 
 QString versionText() {

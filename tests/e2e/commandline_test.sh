@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The command line: --help and --version print and exit without a window,
-# unless a file of that name exists, which then loads as a layout; with no
-# display the program says on one line that it needs a graphical desktop and
-# exits with status 1. Under a Japanese locale all of it is in Japanese.
+# The command line: --help and --version print and exit without a window
+# (--help naming the folder the program saves in), unless a file of that name
+# exists, which then loads as a layout; with no display the program says on
+# one line that it needs a graphical desktop and exits with status 1. Under a
+# Japanese locale all of it is in Japanese.
 # Usage: commandline_test.sh KOVELTA WMCLOSE
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -22,6 +23,19 @@ without_display "$work/kovelta" --help >"$work/out" 2>"$work/err" || status=$?
 [[ $(head -n 1 "$work/out") == "Usage: kovelta [FILE]" ]] || fail "--help printed: $(cat "$work/out")"
 grep -q -- '--version' "$work/out" || fail "--help does not mention --version"
 [[ ! -s $work/err ]] || fail "--help wrote to standard error: $(cat "$work/err")"
+
+# --help names the folder this copy saves in: its own, which it can write
+# to; and when that folder belongs to the system, Kovelta in the documents
+# folder the user's user-dirs.dirs names, here a Japanese one.
+[[ $(tail -n 1 "$work/out") == "This program saves them in $work" ]] ||
+    fail "--help names another folder than the program's own: $(tail -n 1 "$work/out")"
+mkdir -p "$work/home/.config"
+# shellcheck disable=SC2016 # user-dirs.dirs names $HOME itself
+printf 'XDG_DOCUMENTS_DIR="$HOME/ドキュメント"\n' >"$work/home/.config/user-dirs.dirs"
+saves_in=$(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" KOVELTA_SYSTEM_FOLDERS="$work" \
+    without_display "$work/kovelta" --help | tail -n 1)
+[[ $saves_in == "This program saves them in $work/home/ドキュメント/Kovelta" ]] ||
+    fail "--help of a program in a system folder names another folder: $saves_in"
 
 status=0
 without_display "$work/kovelta" --version >"$work/out" 2>"$work/err" || status=$?

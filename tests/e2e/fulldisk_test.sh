@@ -2,7 +2,9 @@
 # The real program saving into a folder on a full file system: a tmpfs of its
 # own, in a mount namespace of its own, so nothing outside sees it. Save as
 # and the close question's Yes must both say the save failed, leave the old
-# file's bytes and keep the window open. Needs root for the mount (exit 77).
+# file's bytes and keep the window open. Needs root for the mount, and a
+# mount namespace of its own (which a chroot, say, cannot give): without
+# either it skips (exit 77).
 # Usage: fulldisk_test.sh KOVELTA WMCLOSE
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -11,6 +13,10 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 77
 fi
 if [[ -z "${FULLDISK_NAMESPACE:-}" ]]; then
+    if ! why=$(unshare --mount --propagation private true 2>&1); then
+        echo "SKIP: no mount namespace of its own here: $why"
+        exit 77
+    fi
     exec env FULLDISK_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$@"
 fi
 in_own_xvfb "$0" "$@"

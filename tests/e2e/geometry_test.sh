@@ -22,19 +22,6 @@ start() {
     top=$(client_top "$X" "$Y" "$work/screen.png") || fail "object 0's colour never appeared"
 }
 
-# settled_geometry: window_geometry, once two readings 0.2 s apart agree
-# (a window manager may still be placing or sizing the window).
-settled_geometry() {
-    local before=""
-    for _ in $(seq 50); do
-        window_geometry "$win"
-        [[ "$X $Y $WIDTH $HEIGHT" == "$before" ]] && return 0
-        before="$X $Y $WIDTH $HEIGHT"
-        sleep 0.2
-    done
-    fail "the window never settled: $before"
-}
-
 # close: closes the window as a window manager's close button does.
 close() {
     "$wmclose" "$win"

@@ -100,6 +100,19 @@ window_geometry() {
     HEIGHT=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 }
 
+# settled_geometry: window_geometry of the window $win, once two readings 0.2 s apart agree
+# (a window manager may still be placing or sizing the window).
+settled_geometry() {
+    local before=""
+    for _ in $(seq 50); do
+        window_geometry "$win"
+        [[ "$X $Y $WIDTH $HEIGHT" == "$before" ]] && return 0
+        before="$X $Y $WIDTH $HEIGHT"
+        sleep 0.2
+    done
+    fail "the window never settled: $before"
+}
+
 # wait_for_window NAME: prints the id of the first visible window so named.
 # A busy machine (the whole suite at once) can take long to start a program.
 wait_for_window() {

@@ -17,8 +17,13 @@ fi
 # cups-pdf reads its settings only from /etc/cups. The test runs in a mount
 # namespace of its own, where a folder of the test's is mounted over
 # /etc/cups; the mount vanishes with the test's last process, however it
-# ends, and the real /etc/cups is never written.
-if [[ -z ${KOVELTA_OWN_MOUNTS:-} ]] && unshare -m --propagation private true 2>/dev/null; then
+# ends, and the real /etc/cups is never written. Where no such namespace can
+# be had (in a chroot, say), it skips.
+if [[ -z ${KOVELTA_OWN_MOUNTS:-} ]]; then
+    if ! why=$(unshare -m --propagation private true 2>&1); then
+        echo "SKIP: no mount namespace of its own for /etc/cups here: $why"
+        exit 77
+    fi
     exec env KOVELTA_OWN_MOUNTS=1 unshare -m --propagation private bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
@@ -37,11 +42,8 @@ work=$(mktemp -d /tmp/kovelta-printing.XXXXXX)
 chmod 755 "$work"
 queue="kovelta-e2e-$$"
 # cups-pdf's settings file is named after the part of the device URI after
-# "cups-pdf:/". Where no mount namespace can be had, it goes into the real
-# /etc/cups, under a name of this run's own, and cleanup removes it.
-pdfconf_dir=/etc/cups
-[[ -n ${KOVELTA_OWN_MOUNTS:-} ]] && pdfconf_dir="$work/etc-cups"
-pdfconf="$pdfconf_dir/cups-pdf-$queue.conf"
+# "cups-pdf:/", in the folder mounted over /etc/cups.
+pdfconf="$work/etc-cups/cups-pdf-$queue.conf"
 export CUPS_SERVER="$work/cups.sock"
 # Every CUPS command and the program see this test's CUPS only: no user's
 # ~/.cups/lpoptions or client.conf (HOME is the test's), no PRINTER.
@@ -69,11 +71,7 @@ cleanup() {
         kill -0 "$cupsd_pid" 2>/dev/null && kill -9 "$cupsd_pid" 2>/dev/null
         wait "$cupsd_pid" 2>/dev/null || true
     fi
-    if [[ -n ${KOVELTA_OWN_MOUNTS:-} ]]; then
-        umount /etc/cups 2>/dev/null || true
-    else
-        rm -f "$pdfconf"
-    fi
+    umount /etc/cups 2>/dev/null || true
     rm -rf "$work"
 }
 # Interrupted, it still stops its cupsd and removes its files.
@@ -81,9 +79,7 @@ on_exit cleanup
 
 # --- A cupsd of our own.
 mkdir -p "$work"/{etc,etc-cups,spool/tmp,cache,state,log,out,cups-pdf-spool,home}
-if [[ -n ${KOVELTA_OWN_MOUNTS:-} ]]; then
-    mount --bind "$work/etc-cups" /etc/cups || fail "could not mount over /etc/cups"
-fi
+mount --bind "$work/etc-cups" /etc/cups || fail "could not mount over /etc/cups"
 cat >"$work/etc/cups-files.conf" <<CONF
 ServerRoot $work/etc
 RequestRoot $work/spool

@@ -292,7 +292,7 @@ TEST_F(Load, BadValuesSkipTheirStepOnly) {
 }
 
 TEST_F(Load, WhileMaximizedTheWindowStaysSo) {
-    form->setStateValue(WindowStateValue::Maximized);
+    form->setWindowState(Qt::WindowMaximized);
     processEvents();
     form->loadfile(
         writeLayout(QStringLiteral("a.txt"),

@@ -168,7 +168,7 @@ TEST_F(Save, ReplacesAnOldFileWithoutAsking) {
 TEST_F(Save, WhileMaximizedWritesTheNormalSizeAndStaysMaximized) {
     const double normalWidth = form->outerWidth();
     const double normalHeight = form->outerHeight();
-    form->setStateValue(WindowStateValue::Maximized);
+    form->setWindowState(Qt::WindowMaximized);
     processEvents();
     ASSERT_NE(form->outerWidth(), normalWidth);
     setRoomName(QStringLiteral("Room42"));

@@ -34,7 +34,9 @@ protected:
     }
 
     void setState(WindowStateValue state) {
-        form->setStateValue(state);
+        form->setWindowState(state == WindowStateValue::Minimized   ? Qt::WindowMinimized
+                             : state == WindowStateValue::Maximized ? Qt::WindowMaximized
+                                                                    : Qt::WindowNoState);
         processEvents();
         ASSERT_EQ(form->stateValue(), state);
     }

@@ -1,6 +1,6 @@
 // The visibility check boxes on a scaled screen (run with QT_SCALE_FACTOR at
 // 1.25, 1.5 and 2): the drawn box fills the control's whole area in device
-// pixels, and a click on its outermost pixels toggles it.
+// pixels, and a click on any of its device pixels that shows toggles it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -53,5 +53,60 @@ INSTANTIATE_TEST_SUITE_P(BothSizes, ScaledCheckBox,
                          [](const auto& info) {
                              return "Height" + std::to_string(int(info.param.heightTwips));
                          });
+
+// Two rows of the data panel's boxes, Check1(3) and Check1(4), the lower in
+// front of the upper's last row, each clicked on single device pixels as the
+// window system reports them: each pixel of a drawn square that shows, its
+// outermost ones too, toggles its own box, and the pixels around them none.
+TEST(ScaledCheckBoxes, EveryShownDevicePixelTogglesItsOwnBox) {
+    QWidget host;
+    host.setAutoFillBackground(true);
+    host.resize(200, 140);
+    CheckBox upper(&host);
+    upper.twips().setGeometry(2160, 1320, 255, 255);
+    CheckBox lower(&host);
+    lower.twips().setGeometry(2160, 1560, 255, 225);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    // Device pixel edges of the squares: logical 144..160 across, the upper
+    // down 88..104 (its last row behind the lower), the lower 104..118.
+    const qreal ratio = host.devicePixelRatioF();
+    const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    const int left = device(144), right = device(161) - 1, across = (left + right) / 2;
+    const int top = device(88), upperLast = device(104) - 1, lowerTop = device(104),
+              lowerLast = device(119) - 1, down = (top + upperLast) / 2;
+    struct Pixel {
+        const char* where;
+        QPoint pixel;
+        CheckBox* toggles;
+    };
+    const Pixel pixels[] = {
+        {"the upper's left column", {left, down}, &upper},
+        {"the upper's right column", {right, down}, &upper},
+        {"the upper's top row", {across, top}, &upper},
+        {"the upper's last row that shows", {across, upperLast}, &upper},
+        {"the upper's top right corner", {right, top}, &upper},
+        {"the upper's bottom right corner", {right, upperLast}, &upper},
+        {"the lower's top row", {across, lowerTop}, &lower},
+        {"the lower's bottom right corner", {right, lowerLast}, &lower},
+        {"left of the squares", {left - 1, down}, nullptr},
+        {"right of the squares", {right + 1, down}, nullptr},
+        {"above the upper", {across, top - 1}, nullptr},
+        {"below the lower", {across, lowerLast + 1}, nullptr},
+    };
+    const QColor background = host.palette().color(QPalette::Window);
+    const QImage image = grabbed(&host);
+    for (const Pixel& p : pixels) {
+        SCOPED_TRACE(testing::Message()
+                     << p.where << ", device pixel " << p.pixel.x() << "," << p.pixel.y());
+        // The test's own geometry: a pixel said to be a square's is drawn.
+        EXPECT_EQ(image.pixelColor(p.pixel) != background, p.toggles != nullptr);
+        const int upperBefore = upper.value(), lowerBefore = lower.value();
+        clickDevicePixel(host, p.pixel);
+        EXPECT_EQ(upper.value(), p.toggles == &upper ? 1 - upperBefore : upperBefore);
+        EXPECT_EQ(lower.value(), p.toggles == &lower ? 1 - lowerBefore : lowerBefore);
+    }
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 QRect drawnBounds(const QImage& image, const QRect& area, const QColor& background) {
     QRect bounds;
@@ -32,4 +33,14 @@ QWidget* clickThrough(QWidget& top, QPoint pos) {
     if (!target) target = &top;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&top, pos));
     return target;
+}
+
+void clickDevicePixel(QWidget& window, QPoint pixel) {
+    QWindow* handle = window.windowHandle();
+    const QPointF local = QPointF(pixel) / window.devicePixelRatioF();
+    const QPointF global = handle->mapToGlobal(local);
+    qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, 0);
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, 1);
 }

@@ -22,3 +22,8 @@ class QWidget;
 // A primary click at `pos` of `top`, received by whichever child lies in front
 // there, as a user's click would be; gives that child.
 QWidget* clickThrough(QWidget& top, QPoint pos);
+
+// A primary click on one device pixel of the window `window`, given as the
+// window system gives it: at that pixel's corner, in the window's logical
+// coordinates (so at half a logical pixel on a screen scaled by 2).
+void clickDevicePixel(QWidget& window, QPoint pixel);

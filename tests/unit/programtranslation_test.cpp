@@ -29,8 +29,16 @@ QString firstLine(const QString& text) {
     return text.section(u'\n', 0, 0);
 }
 
+QString lastLine(const QString& text) {
+    return text.section(u'\n', -2, -2);
+}
+
+// Where the usage text says this program saves.
+const QString kSaveFolder = QStringLiteral("/home/u/ドキュメント/Kovelta");
+
 TEST(InEnglish, TheCommandLineAndStartUpTexts) {
-    EXPECT_EQ(firstLine(usageText()), QStringLiteral("Usage: kovelta [FILE]"));
+    EXPECT_EQ(firstLine(usageText(kSaveFolder)), QStringLiteral("Usage: kovelta [FILE]"));
+    EXPECT_EQ(lastLine(usageText(kSaveFolder)), "This program saves them in " + kSaveFolder);
     EXPECT_EQ(versionText(), QStringLiteral("Kovelta " KOVELTA_VERSION "\n"));
     EXPECT_EQ(noDesktopMessage(QByteArray(), ":5"),
               QStringLiteral("kovelta: Kovelta needs a graphical desktop (X11 or Wayland) and "
@@ -40,7 +48,8 @@ TEST(InEnglish, TheCommandLineAndStartUpTexts) {
 }
 
 TEST_F(InJapanese, TheCommandLineAndStartUpTexts) {
-    EXPECT_EQ(firstLine(usageText()), QStringLiteral("使い方: kovelta [ファイル]"));
+    EXPECT_EQ(firstLine(usageText(kSaveFolder)), QStringLiteral("使い方: kovelta [ファイル]"));
+    EXPECT_EQ(lastLine(usageText(kSaveFolder)), "このプログラムの保存先: " + kSaveFolder);
     EXPECT_EQ(versionText(), QStringLiteral("Kovelta バージョン " KOVELTA_VERSION "\n"));
     EXPECT_TRUE(noDesktopMessage(QByteArray(), ":5")
                     .contains(QStringLiteral("（DISPLAY=未設定、WAYLAND_DISPLAY=:5）")));
@@ -56,11 +65,11 @@ void listsTheKeys(const QString& usage) {
 }
 
 TEST(InEnglish, TheUsageListsTheKeys) {
-    listsTheKeys(usageText());
+    listsTheKeys(usageText(kSaveFolder));
 }
 
 TEST_F(InJapanese, TheUsageListsTheKeys) {
-    listsTheKeys(usageText());
+    listsTheKeys(usageText(kSaveFolder));
 }
 
 }  // namespace
