@@ -4,60 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kovelta [FILE]
-Plans how furniture is arranged in a room.
-
-FILE is a layout file to open at start-up. The whole command line is its
-path, blanks and quotes included, so a path with blanks needs no quotes.
-
-  --help     print this text and exit
-  --version  print the version and exit
-(each only when given alone and no file of that name exists)
-
-Keys in an object&apos;s name, width or height field:
-  Alt+arrow        move the object by a pixel (15 twips), or with Snap on
-                   to the next grid position
-  Alt+Shift+arrow  move it ten times as far
-  Alt+R            rotate it (swap its width and height)
-  Alt+E            switch it between box and ellipse
-  Alt+V            hide it, or show it again
-Keys in the room&apos;s name, width or depth field:
-  Alt+arrow        move the room&apos;s corner (with Shift: ten times as far)
-Keys anywhere in the window, the fields included:
-  Ctrl+Z           undo the last change to the layout
-  Ctrl+Shift+Z     redo it (Ctrl+Y too)
-
-Layouts are saved in the program&apos;s folder when you can write to it,
-otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
-</source>
-        <translation>使い方: kovelta [ファイル]
-部屋の家具の配置を計画します。
-
-ファイルは起動時に開くレイアウトファイルです。コマンドライン全体がそのパスに
-なるので（空白や引用符も含む）、空白のあるパスも引用符で囲む必要はありません。
-
-  --help     この説明を表示して終了します
-  --version  バージョンを表示して終了します
-（どちらも、それだけが指定され、その名前のファイルがないときに限ります）
-
-オブジェクトの名前、幅、奥行きの欄でのキー:
-  Alt+矢印         オブジェクトを 1 ピクセル（15 twip）動かします。Snap が
-                   オンのときは、次のグリッドの位置に動かします
-  Alt+Shift+矢印   その 10 倍動かします
-  Alt+R            回転します（幅と奥行きを入れ替えます）
-  Alt+E            四角と楕円を切り替えます
-  Alt+V            非表示にします。もう一度押すと表示します
-部屋の名前、幅、奥行きの欄でのキー:
-  Alt+矢印         部屋の角を動かします（Shift と一緒なら 10 倍）
-ウィンドウのどこでも（欄の中でも）使えるキー:
-  Ctrl+Z           レイアウトへの最後の変更を元に戻します
-  Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
-
-レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
-ときは文書フォルダー（xdg-user-dir DOCUMENTS）/Kovelta に保存されます。
-</translation>
-    </message>
-    <message>
         <source>This program saves them in %1
 </source>
         <translation>このプログラムの保存先: %1
@@ -156,7 +102,7 @@ Keys anywhere in the window, the fields included:
   Ctrl+Shift+S     save a copy of the layout anywhere
 
 Layouts are saved in the program&apos;s folder when you can write to it,
-otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
+otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
 </source>
         <translation>使い方: kovelta [ファイル]
        kovelta --export 出力 [--scale N] レイアウト
@@ -190,7 +136,7 @@ otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
   Ctrl+Shift+S     レイアウトのコピーを好きな場所に保存します
 
 レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
-ときは文書フォルダーの中の Kovelta（~/Documents/Kovelta）に保存されます。
+ときは文書フォルダー（xdg-user-dir DOCUMENTS）/Kovelta に保存されます。
 </translation>
     </message>
 </context>
