@@ -6,7 +6,9 @@
 #include "window/accessiblenames.h"
 #include "window/fonts.h"
 #include "window/icon.h"
+#include "window/inspector.h"
 #include "window/keyboardcommandkeys.h"
+#include "window/placementtooltips.h"
 
 Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     : CD1(prompter), prompter_(prompter), printer_(printer), platform_(platform) {
@@ -121,4 +123,6 @@ void Form1::connectEvents() {
     connect(m_printout, &MenuItem::clicked, this, &Form1::m_printout_Click);
     (new KeyboardCommandKeys(*this))->watchDataPanel();
     connectScreenReaderTexts(*this);
+    showPlacementToolTips(*this);
+    offerRoomWindow(*this);
 }
