@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 #include "layout/messages.h"
 
@@ -70,6 +71,9 @@ int QtPrompter::messageBox(const QString& text, MessageButtons buttons, const QS
             box.setDefaultButton(QMessageBox::Yes);
             break;
     }
+    // The question holds the keyboard even where no window manager hands it
+    // the focus.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     switch (box.exec()) {
         case QMessageBox::Yes:
             return kAnswerYes;

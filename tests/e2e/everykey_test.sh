@@ -112,16 +112,34 @@ done
 ! xdotool search --onlyvisible --name '^Kovelta: ' >/dev/null 2>&1 ||
     fail "$where: Escape left the room window open"
 
-# Printmode, answered Yes with Return, hides the data panel; Ctrl+Z then
-# brings it back (line 3 holds Data Visible first), with nothing focused.
+# Printmode, answered Yes with Return, hides the data panel and with it the
+# focused field; Ctrl+Z then takes it back.
 save_and_read 0
 before=$(cat "$saved")
 menu_choose "$X" "$Y" "$top" "$work" 11
-sleep 0.5
+question=""
+for _ in $(seq 50); do
+    question=$(xdotool search --onlyvisible --name '^注意' 2>/dev/null | head -n 1 || true)
+    [[ -n $question ]] && break
+    sleep 0.1
+done
+[[ -n $question ]] || fail "$where: Printmode asked nothing"
 xdotool key Return
-sleep 0.5
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^注意' >/dev/null 2>&1 || break
+    sleep 0.1
+done
 xdotool key ctrl+z
-save_and_read 0
+# Once Printmode has been used, Save as asks first; Return answers Yes.
+rm -f "$work"/Room*.txt
+shown=$(top_level_windows)
+menu_save_as "$X" "$Y" "$top" "$work"
+for _ in $(seq 50); do
+    [[ $(comm -13 <(echo "$shown") <(top_level_windows) | wc -l) -ge 2 ]] && break
+    sleep 0.1
+done
+xdotool key Return
+wait_for_room_file "$work"
 [[ $(cat "$saved") == "$before" ]] ||
     fail "$where: Ctrl+Z after the Printmode question did not take it back:" \
         "$(diff <(echo "$before") "$saved" | head)"
