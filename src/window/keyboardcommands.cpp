@@ -3,6 +3,7 @@
 #include "toolkit/shiftstate.h"
 #include "window/accessiblenames.h"
 #include "window/form1.h"
+#include "window/spokenchanges.h"
 
 namespace {
 
@@ -64,4 +65,5 @@ void Form1::keyboardCommand(const KeyboardCommand& command) {
         describeRoomForScreenReaders(*this);
     else
         describeObjectForScreenReaders(*this, i);
+    speakFocusedDescription();
 }

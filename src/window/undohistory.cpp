@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "window/form1.h"
+#include "window/spokenchanges.h"
 #include "window/undofocus.h"
 
 namespace {
@@ -110,6 +111,7 @@ void UndoHistory::apply(const std::shared_ptr<const LayoutSnapshot>& to, QWidget
     restoreLayout(form_, *to);
     applying_ = false;
     returnFocusAfterUndo(form_, focus);
+    speakFocusedDescription();
     // Kept shared with the step when the controls took it as it was.
     auto now = captureLayout(form_);
     current_ = now == *to ? to : std::make_shared<const LayoutSnapshot>(std::move(now));
