@@ -73,6 +73,22 @@ heard_after() {
 }
 lines() { wc -l <"$spoken" 2>/dev/null || echo 0; }
 
+# press MOD+KEY: the modifier held down around the key, as a hand does. Orca
+# watches every key on its way to the program, and a chord sent all at once
+# can reach the program as the key alone while the machine is busy.
+press() {
+    local mod=${1%%+*} key=${1#*+}
+    case $mod in
+        alt) mod=Alt_L ;;
+        ctrl) mod=Control_L ;;
+    esac
+    xdotool keydown "$mod"
+    sleep 0.05
+    xdotool key "$key"
+    sleep 0.05
+    xdotool keyup "$mod"
+}
+
 # run_in LOCALE FIELD_NAME STEPS...: the program and Orca under LOCALE; a
 # click into object 3's name field (heard as FIELD_NAME), then each step,
 # KEYS=TEXT, must be heard with TEXT.
@@ -97,15 +113,25 @@ run_in() {
     window_geometry "$win"
     local frame_left=$((X + WIDTH - (2535 + 100) / 15))
     local frame_top=$((Y + HEIGHT - (3975 + 100) / 15))
+    # Orca may not be listening to the window yet, or a window manager may
+    # hand the focus to the window's first field as the click arrives: until
+    # the field is heard, the focus goes to object 2's field and back.
     mark=$(lines)
-    xdotool mousemove "$((frame_left + 607 / 15))" "$((frame_top + (735 + 240 * 2) / 15))" click 1
-    for _ in $(seq 5); do heard_after "$mark" "$field" && break; done
-    heard_after "$mark" "$field" || fail "$locale: the click into the name field was not heard"
+    local row
+    for _ in $(seq 5); do
+        for row in 1 2; do
+            xdotool mousemove "$((frame_left + 607 / 15))" \
+                "$((frame_top + (735 + 240 * row) / 15))" click 1
+        done
+        heard_after "$mark" "$field" && break
+    done
+    heard_after "$mark" "$field" ||
+        fail "$locale: the click into the name field was not heard; Orca said:" "$(cat "$spoken")"
     for step in "$@"; do
         keys=${step%%=*}
         text=${step#*=}
         mark=$(lines)
-        xdotool key "$keys"
+        press "$keys"
         heard_after "$mark" "$text" ||
             fail "$locale: after $keys Orca did not say \"$text\" within a second; it said:" \
                 "$(tail -n +"$((mark + 1))" "$spoken")"
