@@ -73,6 +73,16 @@ heard_after() {
 }
 lines() { wc -l <"$spoken" 2>/dev/null || echo 0; }
 
+# quiet: returns once Orca has said nothing new for half a second (at most 5 s).
+quiet() {
+    local before
+    for _ in $(seq 10); do
+        before=$(lines)
+        sleep 0.5
+        [[ $(lines) == "$before" ]] && return 0
+    done
+}
+
 # press MOD+KEY: the modifier held down around the key, as a hand does. Orca
 # watches every key on its way to the program, and a chord sent all at once
 # can reach the program as the key alone while the machine is busy.
@@ -127,6 +137,8 @@ run_in() {
     done
     heard_after "$mark" "$field" ||
         fail "$locale: the click into the name field was not heard; Orca said:" "$(cat "$spoken")"
+    # Orca finishes saying where the focus went before the first key.
+    quiet
     for step in "$@"; do
         keys=${step%%=*}
         text=${step#*=}
