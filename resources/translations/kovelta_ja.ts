@@ -89,17 +89,26 @@ path, blanks and quotes included, so a path with blanks needs no quotes.
 Keys in an object&apos;s name, width or height field:
   Alt+arrow        move the object by a pixel (15 twips), or with Snap on
                    to the next grid position
-  Alt+Shift+arrow  move it ten times as far
+  Alt+Shift+arrow  move it ten times as far (also Alt+J, L, I, K:
+                   left, right, up, down)
+  Alt+Home, Alt+End, Alt+Page Up, Alt+Page Down
+                   put it against the left, right, top or bottom wall
+  Alt+C, Alt+M     centre it between the left and right walls, or the
+                   top and bottom ones
+  Alt+T            turn it about its centre (swap its width and depth)
+  Alt+D            copy it into the first hidden object, beside it
   Alt+R            rotate it (swap its width and height)
   Alt+E            switch it between box and ellipse
   Alt+V            hide it, or show it again
 Keys in the room&apos;s name, width or depth field:
-  Alt+arrow        move the room&apos;s corner (with Shift: ten times as far)
+  Alt+arrow        move the room&apos;s corner (with Shift, or Alt+J, L, I, K:
+                   ten times as far)
 Keys anywhere in the window, the fields included:
   Ctrl+Z           undo the last change to the layout
   Ctrl+Shift+Z     redo it (Ctrl+Y too)
   Ctrl+E           export the plan to scale as PDF, SVG or PNG
   Ctrl+Shift+S     save a copy of the layout anywhere
+  F4               list every object, its place and the walls
 
 Layouts are saved in the program&apos;s folder when you can write to it,
 otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
@@ -123,17 +132,25 @@ otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
 オブジェクトの名前、幅、奥行きの欄でのキー:
   Alt+矢印         オブジェクトを 1 ピクセル（15 twip）動かします。Snap が
                    オンのときは、次のグリッドの位置に動かします
-  Alt+Shift+矢印   その 10 倍動かします
+  Alt+Shift+矢印   その 10 倍動かします（Alt+J、L、I、K でも:
+                   左、右、上、下）
+  Alt+Home、Alt+End、Alt+Page Up、Alt+Page Down
+                   左、右、上、下の壁に付けます
+  Alt+C、Alt+M     左右の壁の中央、または上下の壁の中央に置きます
+  Alt+T            中心を軸に回します（幅と奥行きを入れ替えます）
+  Alt+D            最初の非表示のオブジェクトに、隣へ複製します
   Alt+R            回転します（幅と奥行きを入れ替えます）
   Alt+E            四角と楕円を切り替えます
   Alt+V            非表示にします。もう一度押すと表示します
 部屋の名前、幅、奥行きの欄でのキー:
-  Alt+矢印         部屋の角を動かします（Shift と一緒なら 10 倍）
+  Alt+矢印         部屋の角を動かします（Shift と一緒か Alt+J、L、I、K なら
+                   10 倍）
 ウィンドウのどこでも（欄の中でも）使えるキー:
   Ctrl+Z           レイアウトへの最後の変更を元に戻します
   Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
   Ctrl+E           図面を縮尺どおりに PDF、SVG、PNG に書き出します
   Ctrl+Shift+S     レイアウトのコピーを好きな場所に保存します
+  F4               すべてのオブジェクトと位置、壁までの距離を一覧にします
 
 レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
 ときは文書フォルダー（xdg-user-dir DOCUMENTS）/Kovelta に保存されます。
@@ -192,6 +209,81 @@ otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
     <message>
         <source>Layouts (*.txt)</source>
         <translation>レイアウト (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>Placement</name>
+    <message>
+        <source>left %1, top %2, width %3, depth %4</source>
+        <translation>左 %1、上 %2、幅 %3、奥行き %4</translation>
+    </message>
+    <message>
+        <source>to the walls: left %1, right %2, top %3, bottom %4</source>
+        <translation>壁まで: 左 %1、右 %2、上 %3、下 %4</translation>
+    </message>
+    <message>
+        <source>Kovelta: objects in “%1”</source>
+        <translation>Kovelta: 「%1」のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>奥行き</translation>
+    </message>
+    <message>
+        <source>To left wall</source>
+        <translation>左の壁まで</translation>
+    </message>
+    <message>
+        <source>To right wall</source>
+        <translation>右の壁まで</translation>
+    </message>
+    <message>
+        <source>To top wall</source>
+        <translation>上の壁まで</translation>
+    </message>
+    <message>
+        <source>To bottom wall</source>
+        <translation>下の壁まで</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>outside the room</source>
+        <translation>部屋の外にはみ出しています</translation>
+    </message>
+    <message>
+        <source>overlaps %1</source>
+        <translation>%1 と重なっています</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>非表示</translation>
     </message>
 </context>
 <context>

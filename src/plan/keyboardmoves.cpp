@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "plan/snap.h"
+#include "plan/rules/roomfit.h"
 #include "toolkit/shiftstate.h"
 #include "window/form1.h"
 
@@ -8,6 +8,7 @@ namespace {
 
 // One pixel at 96 dpi.
 constexpr double kPixelStep = 15;
+constexpr int kTenSteps = 10;
 
 // The grid spacing a snapped move steps by, or 0 when moves are not snapped
 // (Snap off, or a spacing that rounds to 0 and so snaps nothing).
@@ -16,35 +17,45 @@ double gridStep(const Form1& form) {
     return std::abs(std::nearbyint(form.gridrange));
 }
 
-double stepLength(const Form1& form, bool tenSteps) {
-    const double grid = gridStep(form);
-    return (grid > 0 ? grid : kPixelStep) * (tenSteps ? 10 : 1);
+// The corner along one axis after `steps` steps in `direction` (-1, 0, 1):
+// pixels without a grid; with one, the first step as `firstStep` takes it
+// and every further one a grid spacing.
+template <typename FirstStep>
+double stepped(double from, int direction, int steps, double grid, FirstStep firstStep) {
+    if (grid == 0) return from + direction * steps * kPixelStep;
+    return firstStep(from, direction, grid) + direction * (steps - 1) * grid;
 }
 
 }  // namespace
 
 // The object goes where a drop on the background would put it with that
-// corner: snapped, redrawn and marked as a change. With Snap on, a step of one
-// grid spacing followed by the snap lands on the next grid position. The
-// moved object comes to the front, so that it stays in sight.
+// corner: snapped, redrawn and marked as a change. With Snap on, the first
+// step lands where a one-pixel drag that way snaps, or on the next grid line
+// when that drag would not move it on. The moved object comes to the front,
+// so that it stays in sight.
 void Form1::moveObjectByKeyboard(int Index, int dx, int dy, bool tenSteps) {
-    const double step = stepLength(*this, tenSteps);
+    const double grid = gridStep(*this);
+    const int steps = tenSteps ? kTenSteps : 1;
     const TwipsGeometry& at = Picture1[Index]->twips();
-    placeObject(Index, at.left() + dx * step, at.top() + dy * step);
+    const auto along = [&](double from, int direction) {
+        if (direction == 0) return from;
+        return stepped(from, direction, steps, grid, snappedObjectStep);
+    };
+    placeObject(Index, along(at.left(), dx), along(at.top(), dy));
     Picture1[Index]->bringToFront();
     changed = true;
 }
 
 // The room's corner goes where a Shift press on the background would put it.
-// With Snap on, the press is on the grid line one step beyond the one nearest
-// the corner, so the corner stays on the grid instead of the 15 twips the
-// snap takes off a corner between lines.
+// With Snap on, the press is on a grid line: the next one in the key's
+// direction, and the nearest one across it, so the corner stays on the grid
+// instead of the 15 twips the snap takes off a corner between lines.
 void Form1::moveRoomByKeyboard(int dx, int dy, bool tenSteps) {
     const double grid = gridStep(*this);
-    const double step = stepLength(*this, tenSteps);
+    const int steps = tenSteps ? kTenSteps : 1;
     const auto pressAt = [&](double corner, int direction) {
-        const double from = grid > 0 ? std::nearbyint(corner / grid) * grid : corner;
-        return from + direction * step;
+        if (grid > 0 && direction == 0) return snappedRoomStep(corner, 0, grid);
+        return stepped(corner, direction, steps, grid, snappedRoomStep);
     };
     Form_MouseDown(kPrimaryButton, kShiftMask, pressAt(roomx, dx), pressAt(roomy, dy));
 }

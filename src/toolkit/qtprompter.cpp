@@ -1,10 +1,13 @@
 #include "toolkit/qtprompter.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "layout/messages.h"
 
@@ -17,6 +20,33 @@ QString forDisplay(QString text) {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// While a dialog is open it holds the keyboard; once it closes, the window
+// that asked gets it back, with the focus where it was. A window manager
+// does this by itself, but without one (or with one that gives the focus
+// elsewhere) the keys would reach no window at all: Ctrl+Z after the
+// Printmode question did nothing. When the focused field has gone (the data
+// panel hidden meanwhile), the window itself takes the keys, so that its
+// shortcuts still act.
+class KeysBackAfterDialog {
+public:
+    explicit KeysBackAfterDialog(QWidget* parent)
+        : window_(parent ? parent->window() : nullptr), focus_(QApplication::focusWidget()) {}
+    ~KeysBackAfterDialog() {
+        if (!window_ || !window_->isVisible()) return;
+        window_->activateWindow();
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            window_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    KeysBackAfterDialog(const KeysBackAfterDialog&) = delete;
+    KeysBackAfterDialog& operator=(const KeysBackAfterDialog&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
 }  // namespace
 
 QString QtPrompter::titleOrProgram(const QString& title) const {
@@ -24,6 +54,7 @@ QString QtPrompter::titleOrProgram(const QString& title) const {
 }
 
 int QtPrompter::messageBox(const QString& text, MessageButtons buttons, const QString& title) {
+    const KeysBackAfterDialog keysBack(parent_);
     QMessageBox box(QMessageBox::NoIcon, titleOrProgram(title), forDisplay(text),
                     QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
@@ -41,6 +72,9 @@ int QtPrompter::messageBox(const QString& text, MessageButtons buttons, const QS
             box.setDefaultButton(QMessageBox::Yes);
             break;
     }
+    // The question holds the keyboard even where no window manager hands it
+    // the focus.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     switch (box.exec()) {
         case QMessageBox::Yes:
             return kAnswerYes;
@@ -55,6 +89,7 @@ int QtPrompter::messageBox(const QString& text, MessageButtons buttons, const QS
 
 QString QtPrompter::inputBox(const QString& prompt, const QString& defaultText,
                              const QString& title) {
+    const KeysBackAfterDialog keysBack(parent_);
     bool ok = false;
     const QString answer = QInputDialog::getText(parent_, titleOrProgram(title), forDisplay(prompt),
                                                  QLineEdit::Normal, defaultText, &ok);
@@ -72,6 +107,7 @@ std::optional<QString> QtPrompter::openFile(const QString& fileName) {
             preset.fileName() == QLatin1String("*.*") ? QStringLiteral("*") : preset.fileName();
         filter = pattern + QStringLiteral(";;") + QObject::tr("All files (*)");
     }
+    const KeysBackAfterDialog keysBack(parent_);
     const QString chosen = QFileDialog::getOpenFileName(parent_, QString(), folder, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;

@@ -1,5 +1,6 @@
 #include "window/accessiblenames.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 #include "layout/decimaltext.h"
@@ -54,6 +55,8 @@ private:
 }  // namespace
 
 void describeObjectForScreenReaders(Form1& form, int index) {
+    // Nobody would hear them: the texts are made once a screen reader comes.
+    if (!QAccessible::isActive()) return;
     // The object's own name joins its number once it is no longer the one
     // every object starts with.
     const QString name = form.Text1[index]->text();
@@ -75,17 +78,44 @@ void describeObjectForScreenReaders(Form1& form, int index) {
 }
 
 void describeRoomForScreenReaders(Form1& form) {
+    if (!QAccessible::isActive()) return;
     const QString description =
         roomDescription(form.Text7->text(), twipsText(form.roomx), twipsText(form.roomy),
                         form.Text4->text(), form.Text5->text());
     for (QWidget* field : {form.Text7, form.Text4, form.Text5}) setDescription(field, description);
 }
 
+namespace {
+
+// Names every control once a screen reader starts listening, and again
+// whenever one starts after a pause, so the texts are right at once.
+class ScreenReaderArrival : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit ScreenReaderArrival(Form1& form) : QObject(&form), form_(form) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~ScreenReaderArrival() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        if (active) nameEveryControl(form_);
+    }
+    static void nameEveryControl(Form1& form);
+
+private:
+    Form1& form_;
+};
+
+}  // namespace
+
 void nameControlsForScreenReaders(Form1& form) {
     installPanelAccessibility();
-    form.Text7->setAccessibleName(roomNameField());
-    form.Text4->setAccessibleName(roomWidthName());
-    form.Text5->setAccessibleName(roomDepthField());
+    new ScreenReaderArrival(form);
+    if (QAccessible::isActive()) ScreenReaderArrival::nameEveryControl(form);
+}
+
+void ScreenReaderArrival::nameEveryControl(Form1& form) {
+    setName(form.Text7, roomNameField());
+    setName(form.Text4, roomWidthName());
+    setName(form.Text5, roomDepthField());
     form.Text6->setAccessibleName(factorField());
     form.Option1->setAccessibleName(multiplyOption());
     form.Option2->setAccessibleName(divideOption());

@@ -7,7 +7,9 @@
 #include "window/filekeys.h"
 #include "window/fonts.h"
 #include "window/icon.h"
+#include "window/inspector.h"
 #include "window/keyboardcommandkeys.h"
+#include "window/placementtooltips.h"
 
 Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     : CD1(prompter), prompter_(prompter), printer_(printer), platform_(platform) {
@@ -123,4 +125,6 @@ void Form1::connectEvents() {
     (new KeyboardCommandKeys(*this))->watchDataPanel();
     new FileKeys(*this);
     connectScreenReaderTexts(*this);
+    showPlacementToolTips(*this);
+    offerRoomWindow(*this);
 }

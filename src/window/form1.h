@@ -8,6 +8,7 @@
 #include "layout/defaults.h"
 #include "layoutfile/filecalls.h"
 #include "layoutfile/savefailure.h"
+#include "plan/rules/roomfit.h"
 
 #include "toolkit/checkbox.h"
 #include "toolkit/clientarea.h"
@@ -107,6 +108,17 @@ public:
     void moveObjectByKeyboard(int Index, int dx, int dy, bool tenSteps);
     void moveRoomByKeyboard(int dx, int dy, bool tenSteps);
 
+    // Exact placements from the keyboard (src/plan/placement.cpp).
+    void pushObjectToWall(int Index, int dx, int dy);
+    void centreObject(int Index, int dx, int dy);
+    void turnObjectInPlace(int Index);
+    void copyIntoHiddenObject(int Index);
+    // The room and an object as boxes, and the grid a drop snaps to (0 with
+    // Snap off).
+    Box roomBox() const;
+    Box objectBox(int Index) const;
+    double snapGrid() const;
+
     // Window events (src/window).
     void Form_Resize();
     void Text1_GotFocus(int Index);
@@ -158,6 +170,8 @@ private:
     void buildDataPanel();
     void buildMenu();
     void orderTabStops();
+    // A keyboard placement: dropped there and brought to the front.
+    void placeObjectByKeyboard(int Index, double left, double top);
     void connectEvents();
     // Saves to apppath + room name + ".txt", making the folder when it was
     // not there at start-up (and refusing when it was and has gone since);

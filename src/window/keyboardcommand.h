@@ -9,6 +9,10 @@ struct KeyboardCommand {
         ToggleShape,       // box and ellipse, as Shift with a secondary press
         ToggleVisibility,  // as a click on the object's check box
         MoveRoom,          // the room's corner one step in (dx, dy)
+        PushToWall,        // flush against the wall that (dx, dy) points at
+        Centre,            // between the walls across dx (1) or dy (1)
+        TurnInPlace,       // width and depth swapped about the centre
+        CopyToHidden,      // into the first hidden object, beside this one
     };
     Kind kind = Kind::MoveObject;
     // The object, counting from 0; unused for the room.

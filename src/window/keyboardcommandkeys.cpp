@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "window/form1.h"
+#include "window/placementkeys.h"
 
 namespace {
 
@@ -82,8 +83,15 @@ std::optional<KeyboardCommand> KeyboardCommandKeys::commandFor(const QObject* co
             return KeyboardCommand{Kind::MoveRoom, 0, arrow->dx, arrow->dy, shift};
         return std::nullopt;
     }
+    if (shift) return std::nullopt;
+    if (isRoomField(control)) return roomPlacementCommand(key.key());
+    // The check box holds the focus while the object is hidden, which still
+    // moves, but is not placed against the room.
+    if (const auto placement = object >= 0 ? placementCommand(key.key(), object) : std::nullopt;
+        placement && (control != form_.Check1[object] || placement->kind == Kind::MoveObject))
+        return placement;
     const auto letter = letterCommand(key.key());
-    if (!letter || shift || object < 0) return std::nullopt;
+    if (!letter || object < 0) return std::nullopt;
     return KeyboardCommand{*letter, object, 0, 0, false};
 }
 

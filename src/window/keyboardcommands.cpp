@@ -3,6 +3,7 @@
 #include "toolkit/shiftstate.h"
 #include "window/accessiblenames.h"
 #include "window/form1.h"
+#include "window/spokenchanges.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ void Form1::keyboardCommand(const KeyboardCommand& command) {
         case Kind::MoveRoom:
             moveRoomByKeyboard(command.dx, command.dy, command.tenSteps);
             break;
+        case Kind::PushToWall:
+            pushObjectToWall(i, command.dx, command.dy);
+            break;
+        case Kind::Centre:
+            centreObject(i, command.dx, command.dy);
+            break;
+        case Kind::TurnInPlace:
+            turnObjectInPlace(i);
+            break;
+        case Kind::CopyToHidden:
+            copyIntoHiddenObject(i);
+            break;
     }
     // A hidden panel hears nothing of its own move, so the texts are brought
     // up to date here.
@@ -52,4 +65,5 @@ void Form1::keyboardCommand(const KeyboardCommand& command) {
         describeRoomForScreenReaders(*this);
     else
         describeObjectForScreenReaders(*this, i);
+    speakFocusedDescription();
 }

@@ -1,6 +1,10 @@
 #include "window/undohistory.h"
 
+#include <QApplication>
+
 #include "window/form1.h"
+#include "window/spokenchanges.h"
+#include "window/undofocus.h"
 
 namespace {
 
@@ -14,12 +18,15 @@ constexpr int kTypingId = 1;
 class LayoutCommand : public QUndoCommand {
 public:
     LayoutCommand(UndoHistory& history, std::shared_ptr<const LayoutSnapshot> before,
-                  std::shared_ptr<const LayoutSnapshot> after, const QObject* typedIn, int session)
+                  std::shared_ptr<const LayoutSnapshot> after, const QObject* typedIn, int session,
+                  QWidget* focusBefore, QWidget* focusAfter)
         : history_(history),
           before_(std::move(before)),
           after_(std::move(after)),
           typedIn_(typedIn),
-          session_(session) {}
+          session_(session),
+          focusBefore_(focusBefore),
+          focusAfter_(focusAfter) {}
 
     int id() const override { return typedIn_ ? kTypingId : -1; }
 
@@ -32,9 +39,11 @@ public:
         return true;
     }
 
-    void undo() override { history_.apply(before_); }
+    // The keyboard goes back to where it was before or after the step, so
+    // that the next key acts on the object the step changed.
+    void undo() override { history_.apply(before_, focusBefore_); }
     void redo() override {
-        if (pushed_) history_.apply(after_);
+        if (pushed_) history_.apply(after_, focusAfter_);
         pushed_ = true;
     }
 
@@ -43,6 +52,7 @@ private:
     std::shared_ptr<const LayoutSnapshot> before_, after_;
     const QObject* typedIn_;
     int session_;
+    QPointer<QWidget> focusBefore_, focusAfter_;
     bool pushed_ = false;
 };
 
@@ -59,6 +69,10 @@ void UndoHistory::restart() {
 void UndoHistory::markSaved() {
     record();
     stack_.setClean();
+}
+
+void UndoHistory::enterAction() {
+    if (depth_++ == 0) focusAtStart_ = QApplication::focusWidget();
 }
 
 void UndoHistory::leaveAction() {
@@ -84,14 +98,20 @@ void UndoHistory::push(const QObject* typedIn) {
     if (*now == *current_) return;
     // Anything but typing ends the typing before it.
     if (!typedIn) ++typingSession_;
-    stack_.push(new LayoutCommand(*this, current_, now, typedIn, typingSession_));
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* focusBefore = focusAtStart_ ? focusAtStart_.data() : focus;
+    focusAtStart_ = nullptr;
+    stack_.push(
+        new LayoutCommand(*this, current_, now, typedIn, typingSession_, focusBefore, focus));
     current_ = std::move(now);
 }
 
-void UndoHistory::apply(const std::shared_ptr<const LayoutSnapshot>& to) {
+void UndoHistory::apply(const std::shared_ptr<const LayoutSnapshot>& to, QWidget* focus) {
     applying_ = true;
     restoreLayout(form_, *to);
     applying_ = false;
+    returnFocusAfterUndo(form_, focus);
+    speakFocusedDescription();
     // Kept shared with the step when the controls took it as it was.
     auto now = captureLayout(form_);
     current_ = now == *to ? to : std::make_shared<const LayoutSnapshot>(std::move(now));

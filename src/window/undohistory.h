@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUndoStack>
 #include <memory>
 
@@ -39,7 +40,7 @@ public:
     const QUndoStack& steps() const { return stack_; }
 
     // While an action runs, the steps its handlers would record are one.
-    void enterAction() { ++depth_; }
+    void enterAction();
     void leaveAction();
     // Ends an action that leaves a layout of its own: the history starts
     // again from it.
@@ -58,7 +59,7 @@ protected:
 private:
     friend class LayoutCommand;
     void push(const QObject* typedIn);
-    void apply(const std::shared_ptr<const LayoutSnapshot>& to);
+    void apply(const std::shared_ptr<const LayoutSnapshot>& to, QWidget* focus);
     void recordTyping(const QObject* field);
     void afterUndoOrRedo();
     bool busy() const;
@@ -71,4 +72,6 @@ private:
     // Edits typed in one field merge while this stays the same.
     int typingSession_ = 0;
     const QObject* editedField_ = nullptr;
+    // Where the keyboard was when the current action began (undofocus.h).
+    QPointer<QWidget> focusAtStart_;
 };

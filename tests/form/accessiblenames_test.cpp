@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "formfixture.h"
+#include "screenreader.h"
 #include "toolkit/shiftstate.h"
 #include "window/translations.h"
 
@@ -28,11 +29,13 @@ QString accessibleDescription(QWidget* widget) {
     return accessibleText(widget, QAccessible::Description);
 }
 
-// The window built under the program's translation for `locale`.
+// The window built under the program's translation for `locale`, with a
+// screen reader listening: without one the program makes none of these texts.
 class InLanguage : public FormTest {
 protected:
     void startIn(const QLocale& locale) {
         form.reset();
+        listening_ = std::make_unique<ScreenReaderListening>();
         translator_ = loadProgramTranslation(locale);
         if (translator_) QCoreApplication::installTranslator(translator_.get());
         FormTest::start(QString());
@@ -41,6 +44,7 @@ protected:
         FormTest::TearDown();
         form.reset();
         if (translator_) QCoreApplication::removeTranslator(translator_.get());
+        listening_.reset();
     }
 
     std::vector<QWidget*> controls() const {
@@ -69,6 +73,7 @@ protected:
 
 private:
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<ScreenReaderListening> listening_;
 };
 
 class Japanese : public InLanguage {

@@ -53,9 +53,9 @@ const KeyCase kKeyCases[] = {
     {"AltUp", Field::Name, Start::AsBuilt, false, Qt::Key_Up, kAlt, 6210, -15, "615", "375", "B", true, true},
     {"AltShiftRight", Field::Name, Start::AsBuilt, false, Qt::Key_Right, kAltShift, 6360, 0, "615", "375", "B", true, true},
     {"AltShiftDown", Field::Width, Start::AsBuilt, false, Qt::Key_Down, kAltShift, 6210, 150, "615", "375", "B", true, true},
-    // With Snap, to the next grid position (g = 120) in that direction.
+    // With Snap, to the nearest grid position (g = 120) in that direction.
     {"SnapAltRight", Field::Name, Start::AsBuilt, true, Qt::Key_Right, kAlt, 6240, 0, "615", "375", "B", true, true},
-    {"SnapAltLeft", Field::Name, Start::AsBuilt, true, Qt::Key_Left, kAlt, 6000, 0, "615", "375", "B", true, true},
+    {"SnapAltLeft", Field::Name, Start::AsBuilt, true, Qt::Key_Left, kAlt, 6120, 0, "615", "375", "B", true, true},
     {"SnapAltDown", Field::Height, Start::AsBuilt, true, Qt::Key_Down, kAlt, 6120, 120, "615", "375", "B", true, true},
     {"SnapAltShiftRight", Field::Name, Start::AsBuilt, true, Qt::Key_Right, kAltShift, 7320, 0, "615", "375", "B", true, true},
     // At the room's corner nothing holds the object inside the room.
@@ -88,7 +88,7 @@ const KeyCase kKeyCases[] = {
     {"RoomAltUp", Field::RoomDepth, Start::AsBuilt, false, Qt::Key_Up, kAlt, 15, 0, "615", "375", "B", true, true},
     {"RoomSnapAltRight", Field::RoomWidth, Start::AsBuilt, true, Qt::Key_Right, kAlt, 120, 0, "615", "375", "B", true, true},
     {"RoomSnapAltShiftDown", Field::RoomDepth, Start::AsBuilt, true, Qt::Key_Down, kAltShift, 0, 1200, "615", "375", "B", true, true},
-    {"RoomSnapAltLeft", Field::RoomName, Start::AsBuilt, true, Qt::Key_Left, kAlt, -120, 0, "615", "375", "B", true, true},
+    {"RoomSnapAltLeft", Field::RoomName, Start::AsBuilt, true, Qt::Key_Left, kAlt, 0, 0, "615", "375", "B", true, true},
     // No command for the room in R, E, V: they type nothing, as before.
     {"RoomAltR", Field::RoomWidth, Start::AsBuilt, false, Qt::Key_R, kAlt, 15, 15, "615", "375", "B", true, false},
 };

@@ -58,7 +58,9 @@ TEST_F(InJapanese, TheCommandLineAndStartUpTexts) {
 }
 
 void listsTheKeys(const QString& usage) {
-    for (const char* key : {"Alt+R", "Alt+E", "Alt+V", "Alt+Shift+"})
+    for (const char* key :
+         {"Alt+R", "Alt+E", "Alt+V", "Alt+Shift+", "Alt+J", "Alt+Home", "Alt+End", "Alt+Page Up",
+          "Alt+Page Down", "Alt+C", "Alt+M", "Alt+T", "Alt+D", "F4"})
         EXPECT_TRUE(usage.contains(QLatin1String(key))) << key;
     // No line is longer than a terminal is wide.
     for (const QString& line : usage.split(u'\n')) EXPECT_LE(line.size(), 80) << qPrintable(line);
