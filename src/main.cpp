@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "layout/messages.h"
 #include "toolkit/commandline.h"
@@ -28,5 +29,8 @@ int main(int argc, char* argv[]) {
     Form1 form(prompter, printer, platform);
     prompter.setParent(&form);
     form.show();
+    // Layouts that copies which ended unsaved left are offered once the
+    // window is up, so that the question has the window behind it.
+    QTimer::singleShot(0, &form, &Form1::offerLeftRecoveries);
     return app->exec();
 }

@@ -8,6 +8,9 @@
 #include "layout/defaults.h"
 #include "layoutfile/filecalls.h"
 #include "layoutfile/savefailure.h"
+#include "recovery/recoveryfile.h"
+#include "recovery/recoveryfolder.h"
+#include "recovery/rules/recoveryrecord.h"
 
 #include "toolkit/checkbox.h"
 #include "toolkit/clientarea.h"
@@ -71,6 +74,9 @@ public:
     // The layout's undo history: every user action that changes the layout
     // is one step (undohistory.h).
     UndoHistory history{*this};
+    // Where the layout is kept while it is unsaved, in case the program ends
+    // before it is saved (src/recovery).
+    RecoveryFile recovery{recoveryFolder()};
 
     // Layout document and start-up (src/layout).
     void init();
@@ -124,6 +130,11 @@ public:
     void Form_Unload(bool& Cancel);
     // Reads a layout file into the current layout; a failed step is skipped.
     void loadfile(const QString& loadfilename);
+    // The same for a layout file's text; false when it is an old file the
+    // user chose not to read.
+    bool readLayout(const QString& text);
+    // The bytes Save as would write now, or nothing when they cannot be made.
+    std::optional<QByteArray> layoutFileBytes() const;
     void m_load_Click();
 
     // View and output commands (src/window).
@@ -135,6 +146,16 @@ public:
     void m_gridrange_Click();
     void m_printmode_Click();
     void m_printout_Click();
+
+    // Recovery (src/recovery).
+    // Brings the recovery file up to date with the layout, or removes it when
+    // the layout is the one last saved or loaded.
+    void keepRecoveryFile();
+    // Offers back, one by one, the layouts that copies which ended without
+    // saving left; for start-up, once the window shows.
+    void offerLeftRecoveries();
+    // The desktop session ends: the unsaved layout is put on disk now.
+    void sessionEnding();
 
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
@@ -149,6 +170,8 @@ private:
     void buildMenu();
     void orderTabStops();
     void connectEvents();
+    // The recovery file follows the layout from the end of start-up on.
+    void connectRecovery();
     // Saves to apppath + room name + ".txt", making the folder when it was
     // not there at start-up (and refusing when it was and has gone since);
     // refuses a room name that would name a file outside apppath or read
@@ -159,6 +182,8 @@ private:
     // The fields whose texts the file cannot hold as they are, each with the
     // characters concerned, for the question asked before saving.
     QStringList unstorableTexts() const;
+    // Puts a recovered layout in the window: one undo step, and modified.
+    void takeBackLayout(const RecoveryRecord& record);
 
     Prompter& prompter_;
     Printer& printer_;
@@ -168,4 +193,6 @@ private:
     // gone since was moved or renamed, and is not made again behind the
     // user's back.
     QString apppathFound_;
+    // The file the layout was last loaded from or saved to, if any.
+    QString layoutFile_;
 };
