@@ -4,6 +4,22 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 %2
+</source>
+        <translation>%1 バージョン %2
+</translation>
+    </message>
+    <message>
+        <source>unset</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>kovelta: Kovelta needs a graphical desktop (X11 or Wayland) and could not reach one (DISPLAY=%1, WAYLAND_DISPLAY=%2)
+</source>
+        <translation>kovelta: Kovelta にはグラフィカルなデスクトップ（X11 または Wayland）が必要ですが、接続できませんでした（DISPLAY=%1、WAYLAND_DISPLAY=%2）
+</translation>
+    </message>
+    <message>
         <source>Usage: kovelta [FILE]
 Plans how furniture is arranged in a room.
 
@@ -26,9 +42,16 @@ Keys in the room&apos;s name, width or depth field:
 Keys anywhere in the window, the fields included:
   Ctrl+Z           undo the last change to the layout
   Ctrl+Shift+Z     redo it (Ctrl+Y too)
+New and Load can be undone too.
 
 Layouts are saved in the program&apos;s folder when you can write to it,
 otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
+
+Until it is saved, a changed layout is also kept in a recovery file in
+$XDG_STATE_HOME/kovelta (~/.local/state/kovelta). If the program ends
+without saving it (a crash, a kill, a logout), the next start asks whether
+to restore it, naming the room and when it was last changed: Yes puts it
+back in the window, unsaved; No deletes it.
 </source>
         <translation>使い方: kovelta [ファイル]
 部屋の家具の配置を計画します。
@@ -52,26 +75,56 @@ otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).
 ウィンドウのどこでも（欄の中でも）使えるキー:
   Ctrl+Z           レイアウトへの最後の変更を元に戻します
   Ctrl+Shift+Z     元に戻した変更をやり直します（Ctrl+Y でも同じ）
+New と Load も元に戻せます。
 
 レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
 ときは文書フォルダーの中の Kovelta（~/Documents/Kovelta）に保存されます。
+
+変更したレイアウトは、保存するまで $XDG_STATE_HOME/kovelta
+（~/.local/state/kovelta）の復元用ファイルにも残されます。保存しないまま
+プログラムが終わったとき（クラッシュ、kill、ログアウト）は、次の起動時に、
+部屋の名前と最後に変更した日時を示して、復元するかどうかを尋ねます。
+「はい」でウィンドウに未保存のまま戻し、「いいえ」で削除します。
 </translation>
     </message>
+</context>
+<context>
+    <name>Recovery</name>
     <message>
-        <source>%1 %2
-</source>
-        <translation>%1 バージョン %2
-</translation>
+        <source>kovelta: the recovery file %1 is not offered back and is left as it is: %2</source>
+        <translation>kovelta: 復元用ファイル %1 は復元の対象にせず、そのまま残します: %2</translation>
     </message>
     <message>
-        <source>unset</source>
-        <translation>未設定</translation>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>kovelta: Kovelta needs a graphical desktop (X11 or Wayland) and could not reach one (DISPLAY=%1, WAYLAND_DISPLAY=%2)
-</source>
-        <translation>kovelta: Kovelta にはグラフィカルなデスクトップ（X11 または Wayland）が必要ですが、接続できませんでした（DISPLAY=%1、WAYLAND_DISPLAY=%2）
-</translation>
+        <source>it belongs to another user</source>
+        <translation>ほかのユーザーのファイルです</translation>
+    </message>
+    <message>
+        <source>others may use it (its mode is not 0600)</source>
+        <translation>ほかのユーザーも使えます（モードが 0600 ではありません）</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links)</source>
+        <translation>ほかの名前（ハードリンク）があります</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is damaged or cut short, or was written by another version</source>
+        <translation>壊れているか途中で切れているか、別のバージョンで書かれています</translation>
+    </message>
+    <message>
+        <source>the folder is not this user&apos;s alone</source>
+        <translation>フォルダーがこのユーザーだけのものではありません</translation>
+    </message>
+    <message>
+        <source>kovelta: unsaved changes cannot be kept for recovery after a crash in %1 (%2)</source>
+        <translation>kovelta: 未保存の変更を、クラッシュに備えて %1 に残せません（%2）</translation>
     </message>
 </context>
 <context>

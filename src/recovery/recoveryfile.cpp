@@ -39,6 +39,15 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+const char kContext[] = "Recovery";
+
+QString failureText() {
+    return QCoreApplication::translate(
+        kContext, QT_TRANSLATE_NOOP("Recovery",
+                                    "kovelta: unsaved changes cannot be kept for "
+                                    "recovery after a crash in %1 (%2)"));
+}
+
 void syncFolder(const QString& folder) {
     const int fd = ::open(pathBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -117,11 +126,6 @@ void RecoveryFile::sync() {
 void RecoveryFile::reportFailure(const QString& what, int error) {
     if (reported_) return;
     reported_ = true;
-    const QString text =
-        QCoreApplication::translate(
-            "Recovery", QT_TRANSLATE_NOOP("Recovery",
-                                          "kovelta: unsaved changes cannot be kept for recovery "
-                                          "after a crash in %1 (%2)"))
-            .arg(what, QString::fromLocal8Bit(std::strerror(error)));
+    const QString text = failureText().arg(what, QString::fromLocal8Bit(std::strerror(error)));
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }

@@ -38,9 +38,16 @@ QString usageText() {
             "Keys anywhere in the window, the fields included:\n"
             "  Ctrl+Z           undo the last change to the layout\n"
             "  Ctrl+Shift+Z     redo it (Ctrl+Y too)\n"
+            "New and Load can be undone too.\n"
             "\n"
             "Layouts are saved in the program's folder when you can write to it,\n"
-            "otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).\n"));
+            "otherwise in Kovelta inside your documents folder (~/Documents/Kovelta).\n"
+            "\n"
+            "Until it is saved, a changed layout is also kept in a recovery file in\n"
+            "$XDG_STATE_HOME/kovelta (~/.local/state/kovelta). If the program ends\n"
+            "without saving it (a crash, a kill, a logout), the next start asks whether\n"
+            "to restore it, naming the room and when it was last changed: Yes puts it\n"
+            "back in the window, unsaved; No deletes it.\n"));
 }
 
 QString versionText() {
