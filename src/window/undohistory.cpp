@@ -58,7 +58,8 @@ void UndoHistory::restart() {
 }
 
 void UndoHistory::markSaved() {
-    record();
+    // A change no action recorded yet is saved with the rest: a step.
+    if (depth_ == 0) push(nullptr);
     stack_.setClean();
     emit settled();
 }

@@ -528,17 +528,31 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Refused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file that cannot be read (root reads anything, so the test runs as
-// another user only).
+// A file this user cannot read. Root reads anything, so as root the offer
+// is made as nobody, to whom the folder and the file are given.
 TEST_F(Recovery, AnUnreadableFileIsNotOfferedAndIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 0200";
     const QString path = leaveRecovery(QStringLiteral("居間"), at(2, 10, 15));
+    const QByteArray folder = QFile::encodeName(form->recovery.folder());
+    const bool asNobody = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (asNobody) {
+        ASSERT_EQ(::chown(QFile::encodeName(stateFolder()).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(folder.constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    }
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
     StderrCapture err;
+    if (asNobody) {
+        ASSERT_EQ(::seteuid(kNobody), 0);
+    }
     form->offerLeftRecoveries();
+    ASSERT_TRUE(!asNobody || ::seteuid(0) == 0);
+    const QByteArray report = err.text();
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(err.text().count('\n'), 1);
+    EXPECT_EQ(modeOf(path), 0200);
+    EXPECT_EQ(report.count('\n'), 1) << report.constData();
+    EXPECT_TRUE(report.contains(QFile::encodeName(path))) << report.constData();
 }
 
 // --- The end of the session.
