@@ -1,7 +1,8 @@
 // The recovery file: the time one edit costs with the recovery file kept up
-// to date after it, beside the same edit with the recovery file left out,
-// and beside the same again with a sync of the file after each edit (what
-// the edit path leaves to a timer).
+// to date after it (the bytes made and handed to the file's writer thread),
+// beside the same edit with the recovery file left out, and beside the same
+// again waiting until the writer has written and synced them, which the
+// edit path never does.
 #include <QFile>
 
 #include "benchform.h"
@@ -24,6 +25,7 @@ void rotate(benchmark::State& state, Keeping keeping) {
         form->Picture1_MouseDown(0, kSecondaryButton, 0, 0, 0);
         if (keeping == Keeping::WithSync) form->recovery.sync();
     }
+    form->recovery.waitUntilWritten();
     if (QFile::exists(form->recovery.path()) != (keeping != Keeping::Without))
         state.SkipWithError("the recovery file is not as this row says");
 }
@@ -34,14 +36,14 @@ const bool registered = [] {
                  [](benchmark::State& s) { rotate(s, Keeping::Without); })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
-    addBenchmark({"recovery/rotate/with", "– the same, the recovery file written after it",
+    addBenchmark({"recovery/rotate/with", "– the same, the recovery file handed to its writer",
                   Table::Micro, 1000, ""},
                  [](benchmark::State& s) { rotate(s, Keeping::With); })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
-    addBenchmark(
-        {"recovery/rotate/synced", "– the same, and synced (left to a timer)", Table::Micro, 0, ""},
-        [](benchmark::State& s) { rotate(s, Keeping::WithSync); })
+    addBenchmark({"recovery/rotate/synced", "– the same, waited for until written and synced",
+                  Table::Micro, 0, ""},
+                 [](benchmark::State& s) { rotate(s, Keeping::WithSync); })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
     return true;

@@ -60,21 +60,91 @@ void syncFolder(const QString& folder) {
 RecoveryFile::RecoveryFile(QString folder) : folder_(std::move(folder)), name_(ownName()) {
     syncTimer_.setSingleShot(true);
     syncTimer_.setInterval(kSyncDelayMs);
-    syncTimer_.callOnTimeout([this] { sync(); });
+    syncTimer_.callOnTimeout([this] { requestSync(); });
+    writer_ = std::thread([this] { runWriter(); });
 }
 
 RecoveryFile::~RecoveryFile() {
-    sync();
+    {
+        std::lock_guard lock(mutex_);
+        syncWanted_ = true;
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool RecoveryFile::write(const RecoveryRecord& record) {
-    if (fd_ >= 0 && record.layout == written_.layout && record.room == written_.room &&
-        record.sourceFile == written_.sourceFile)
-        return true;
+void RecoveryFile::write(const RecoveryRecord& record) {
+    if (written_ && record.layout == written_->layout && record.room == written_->room &&
+        record.sourceFile == written_->sourceFile)
+        return;
+    written_ = record;
+    {
+        std::lock_guard lock(mutex_);
+        job_ = Job::Write;
+        bytes_ = recoveryFileBytes(record);
+    }
+    wake_.notify_one();
+    if (!syncTimer_.isActive()) syncTimer_.start();
+}
+
+void RecoveryFile::remove() {
+    syncTimer_.stop();
+    if (!written_) return;
+    written_.reset();
+    {
+        std::lock_guard lock(mutex_);
+        job_ = Job::Remove;
+        bytes_.clear();
+    }
+    wake_.notify_one();
+}
+
+void RecoveryFile::requestSync() {
+    {
+        std::lock_guard lock(mutex_);
+        syncWanted_ = true;
+    }
+    wake_.notify_one();
+}
+
+void RecoveryFile::sync() {
+    syncTimer_.stop();
+    requestSync();
+    waitUntilWritten();
+}
+
+void RecoveryFile::waitUntilWritten() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return job_ == Job::None && !syncWanted_ && !busy_; });
+}
+
+// Only the newest job waits: a write handed over while another is being
+// written replaces any still waiting, and a removal replaces a write.
+void RecoveryFile::runWriter() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return job_ != Job::None || syncWanted_ || stopping_; });
+        if (job_ == Job::None && !syncWanted_) break;  // stopping, with nothing left to do
+        const Job job = std::exchange(job_, Job::None);
+        const QByteArray bytes = std::exchange(bytes_, QByteArray());
+        const bool sync = std::exchange(syncWanted_, false);
+        busy_ = true;
+        lock.unlock();
+        if (job == Job::Write) writeNow(bytes);
+        if (job == Job::Remove) removeNow();
+        if (sync) syncNow();
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+void RecoveryFile::writeNow(const QByteArray& bytes) {
     if (fd_ < 0 && !makeRecoveryFolder(folder_)) {
         reportFailure(folder_, errno);
-        return false;
+        return;
     }
     // The new bytes are locked before they take the name, so the file under
     // the name is always held.
@@ -84,39 +154,32 @@ bool RecoveryFile::write(const RecoveryRecord& record) {
         ::open(next.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         reportFailure(path(), errno);
-        return false;
+        return;
     }
     // The mode is 0600 whatever the umask: the file is offered only then.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0600) != 0 ||
-        !writeAll(fd, recoveryFileBytes(record)) ||
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0600) != 0 || !writeAll(fd, bytes) ||
         ::rename(next.constData(), target.constData()) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(next.constData());
         reportFailure(path(), error);
-        return false;
+        return;
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
-    written_ = record;
     unsynced_ = true;
-    if (!syncTimer_.isActive()) syncTimer_.start();
-    return true;
 }
 
-void RecoveryFile::remove() {
-    syncTimer_.stop();
+void RecoveryFile::removeNow() {
     if (fd_ < 0) return;
     // Unlinked while still locked, so no other copy finds it unheld.
     ::unlink(pathBytes(path()).constData());
     ::close(fd_);
     fd_ = -1;
     unsynced_ = false;
-    written_ = {};
 }
 
-void RecoveryFile::sync() {
-    syncTimer_.stop();
+void RecoveryFile::syncNow() {
     if (!unsynced_ || fd_ < 0) return;
     unsynced_ = false;
     ::fdatasync(fd_);

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "recovery/rules/recoveryrecord.h"
 
@@ -11,11 +14,13 @@
 // (flock) for as long as the copy runs, so that no other copy takes it for
 // one left behind.
 //
-// Each write replaces the file whole: the new bytes go to a locked file
-// beside it, which is renamed over the old one. A write is a few system
-// calls and never waits for the disk; a kill at any moment leaves the old
-// bytes or the new ones. The disk is synced at most kSyncDelayMs after a
-// write, from the event loop, so a power cut loses at most that much.
+// The edit path only hands the bytes over: a thread of the file's own
+// writes them, so the window never waits for the disk. Each write replaces
+// the file whole (the new bytes go to a locked file beside it, which is
+// renamed over the old one), so a kill at any moment leaves the bytes of the
+// last change or of the one before. The writer skips to the newest bytes
+// handed over, and syncs the file at most kSyncDelayMs after a write, so a
+// power cut loses at most that much.
 class RecoveryFile {
 public:
     static constexpr int kSyncDelayMs = 2000;
@@ -23,8 +28,9 @@ public:
     static constexpr char kSuffix[] = ".recovery";
 
     explicit RecoveryFile(QString folder);
-    // Leaves the file where it is: a layout still unsaved when the program
-    // ends without having decided on it (the session ended) stays offered.
+    // Finishes what was handed over, synced, and leaves the file where it
+    // is: a layout still unsaved when the program ends without having
+    // decided on it (the session ended) stays to be offered.
     ~RecoveryFile();
     RecoveryFile(const RecoveryFile&) = delete;
     RecoveryFile& operator=(const RecoveryFile&) = delete;
@@ -32,26 +38,47 @@ public:
     const QString& folder() const { return folder_; }
     // This copy's file, whether or not it is there now.
     QString path() const { return folder_ + QLatin1Char('/') + name_; }
-    bool exists() const { return fd_ >= 0; }
+    // Whether the file holds, or is about to hold, a layout.
+    bool exists() const { return written_.has_value(); }
 
-    // Puts the record in the file, making it (and the folder) when it is not
-    // there. A record that differs from the one written only in its time
-    // writes nothing: the time is that of the last change. False when the
-    // file could not be written; that is told once on standard error.
-    bool write(const RecoveryRecord& record);
+    // Has the record put in the file, which is made (with the folder) when
+    // it is not there. A record that differs from the one last handed over
+    // only in its time writes nothing: the time is that of the last change.
+    // A file that cannot be written is told once on standard error.
+    void write(const RecoveryRecord& record);
     // The layout needs no recovery any more.
     void remove();
-    // Now rather than later: for the end of the session.
+    // Returns once all that was handed over is done and on disk: for the
+    // end of the session.
     void sync();
+    // Returns once all that was handed over is done (not synced).
+    void waitUntilWritten();
 
 private:
+    enum class Job { None, Write, Remove };
+    void requestSync();
+    void runWriter();
+    // The writer thread's own.
+    void writeNow(const QByteArray& bytes);
+    void removeNow();
+    void syncNow();
     void reportFailure(const QString& what, int error);
 
     QString folder_;
     QString name_;
-    int fd_ = -1;
-    RecoveryRecord written_;
-    bool unsynced_ = false;
+    std::optional<RecoveryRecord> written_;
     QTimer syncTimer_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    Job job_ = Job::None;
+    QByteArray bytes_;
+    bool syncWanted_ = false;
+    bool busy_ = false;
+    bool stopping_ = false;
+
+    int fd_ = -1;
+    bool unsynced_ = false;
     bool reported_ = false;
+    std::thread writer_;
 };

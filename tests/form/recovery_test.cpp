@@ -100,7 +100,13 @@ public:
     }
 
     QString ownFile() const { return form->recovery.path(); }
+    // Once the recovery file's writer has done what it was handed.
+    bool ownFileExists() const {
+        form->recovery.waitUntilWritten();
+        return QFile::exists(ownFile());
+    }
     std::optional<RecoveryRecord> ownRecord() const {
+        form->recovery.waitUntilWritten();
         const auto bytes = fileBytes(ownFile());
         if (!bytes) return std::nullopt;
         return readRecoveryFile(*bytes);
@@ -125,7 +131,7 @@ public:
     QString leaveRecovery(const QString& room, const QDateTime& time,
                           const QByteArray& layout = furnished()) {
         RecoveryFile other(form->recovery.folder());
-        EXPECT_TRUE(other.write(RecoveryRecord{room, time, "/somewhere/a.txt", layout}));
+        other.write(RecoveryRecord{room, time, "/somewhere/a.txt", layout});
         return other.path();
     }
     static QDateTime at(int day, int hour, int minute) {
@@ -153,7 +159,7 @@ void PrintTo(const ChangeCase& c, std::ostream* os) {
 class EveryChange : public Recovery, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(EveryChange, TheRecoveryFileHoldsWhatSaveAsWrites) {
-    ASSERT_FALSE(QFile::exists(ownFile())) << "nothing to recover at start";
+    ASSERT_FALSE(ownFileExists()) << "nothing to recover at start";
     GetParam().change(*this, *form, prompter);
     processEvents();
     const auto record = ownRecord();
@@ -163,7 +169,7 @@ TEST_P(EveryChange, TheRecoveryFileHoldsWhatSaveAsWrites) {
 
     const QByteArray saved = saveAs();
     EXPECT_EQ(record->layout, saved);
-    EXPECT_FALSE(QFile::exists(ownFile())) << "saved, there is nothing to recover";
+    EXPECT_FALSE(ownFileExists()) << "saved, there is nothing to recover";
 }
 
 const ChangeCase kChanges[] = {
@@ -270,7 +276,7 @@ TEST_P(AfterAChange, TheRecoveryFileGoesOnceTheLayoutIsDecidedOn) {
     ASSERT_TRUE(ownRecord().has_value());
     GetParam().act(*this, *form, prompter);
     processEvents();
-    EXPECT_EQ(QFile::exists(ownFile()), GetParam().kept);
+    EXPECT_EQ(ownFileExists(), GetParam().kept);
     EXPECT_EQ(QDir(form->recovery.folder()).entryList(QDir::Files | QDir::Hidden).size(),
               GetParam().kept ? 1 : 0)
         << "nothing else is left in the folder";
@@ -330,7 +336,9 @@ TEST_F(Recovery, TheFolderIsTheUsersAloneAndTheFileTooWhateverTheUmask) {
     drag(0, 900, 500);
     const QString nested = stateFolder() + QStringLiteral("/deeper/state/kovelta");
     RecoveryFile other(nested);
-    EXPECT_TRUE(other.write(RecoveryRecord{"Room", QDateTime::currentDateTimeUtc(), {}, "x"}));
+    other.write(RecoveryRecord{"Room", QDateTime::currentDateTimeUtc(), {}, "x"});
+    other.waitUntilWritten();
+    form->recovery.waitUntilWritten();
     ::umask(old);
 
     EXPECT_EQ(modeOf(form->recovery.folder()), 0700);
@@ -345,8 +353,8 @@ TEST_F(Recovery, AFolderOthersCouldEnterIsClosedToThem) {
     ASSERT_TRUE(QDir().mkpath(form->recovery.folder()));
     ASSERT_EQ(::chmod(QFile::encodeName(form->recovery.folder()).constData(), 0755), 0);
     drag(0, 900, 500);
-    EXPECT_EQ(modeOf(form->recovery.folder()), 0700);
     EXPECT_TRUE(ownRecord().has_value());
+    EXPECT_EQ(modeOf(form->recovery.folder()), 0700);
 }
 
 // --- The layouts left are offered back.
@@ -386,7 +394,7 @@ TEST_F(Recovery, UndoAfterTakingALayoutBackGivesTheLayoutAtStartUnmodified) {
     undo();
     expectSameLayout(LayoutState::of(*form), before);
     EXPECT_FALSE(form->changed);
-    EXPECT_FALSE(QFile::exists(ownFile()));
+    EXPECT_FALSE(ownFileExists());
 }
 
 TEST_F(Recovery, NoRemovesTheFileAndLeavesTheLayout) {
@@ -419,7 +427,8 @@ TEST_F(Recovery, SeveralAreOfferedNewestFirst) {
 
 TEST_F(Recovery, TheFileOfACopyThatRunsIsNotOffered) {
     RecoveryFile running(form->recovery.folder());
-    ASSERT_TRUE(running.write(RecoveryRecord{"居間", at(2, 10, 15), {}, furnished()}));
+    running.write(RecoveryRecord{"居間", at(2, 10, 15), {}, furnished()});
+    running.waitUntilWritten();
     const QByteArray bytes = *fileBytes(running.path());
     StderrCapture err;
     form->offerLeftRecoveries();
@@ -430,10 +439,10 @@ TEST_F(Recovery, TheFileOfACopyThatRunsIsNotOffered) {
 
 TEST_F(Recovery, ThisCopysOwnFileIsNotOffered) {
     drag(0, 900, 500);
-    ASSERT_TRUE(QFile::exists(ownFile()));
+    ASSERT_TRUE(ownFileExists());
     form->offerLeftRecoveries();
     EXPECT_TRUE(prompter.asked.empty());
-    EXPECT_TRUE(QFile::exists(ownFile()));
+    EXPECT_TRUE(ownFileExists());
 }
 
 // --- What may not be offered is left as it is, and reported once.
