@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "export/commandlineexport.h"
 #include "layout/messages.h"
@@ -34,5 +35,8 @@ int main(int argc, char* argv[]) {
     Form1 form(prompter, printer, platform);
     prompter.setParent(&form);
     form.show();
+    // Layouts that copies which ended unsaved left are offered once the
+    // window is up, so that the question has the window behind it.
+    QTimer::singleShot(0, &form, &Form1::offerLeftRecoveries);
     return app->exec();
 }

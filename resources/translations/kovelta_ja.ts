@@ -109,6 +109,13 @@ Keys anywhere in the window, the fields included:
   Ctrl+E           export the plan to scale as PDF, SVG or PNG
   Ctrl+Shift+S     save a copy of the layout anywhere
   F4               list every object, its place and the walls
+New and Load can be undone too.
+
+Until it is saved, a changed layout is also kept in a recovery file in
+$XDG_STATE_HOME/kovelta (~/.local/state/kovelta). If the program ends
+without saving it (a crash, a kill, a logout), the next start asks whether
+to restore it, naming the room and when it was last changed: Yes puts it
+back in the window, unsaved; No deletes it.
 
 Layouts are saved in the program&apos;s folder when you can write to it,
 otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
@@ -151,6 +158,13 @@ otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
   Ctrl+E           図面を縮尺どおりに PDF、SVG、PNG に書き出します
   Ctrl+Shift+S     レイアウトのコピーを好きな場所に保存します
   F4               すべてのオブジェクトと位置、壁までの距離を一覧にします
+New と Load も元に戻せます。
+
+変更したレイアウトは、保存するまで $XDG_STATE_HOME/kovelta
+（~/.local/state/kovelta）の復元用ファイルにも残されます。保存しないまま
+プログラムが終わったとき（クラッシュ、kill、ログアウト）は、次の起動時に、
+部屋の名前と最後に変更した日時を示して、復元するかどうかを尋ねます。
+「はい」でウィンドウに未保存のまま戻し、「いいえ」で削除します。
 
 レイアウトは、プログラムのフォルダーに書き込めるときはそこに、書き込めない
 ときは文書フォルダー（xdg-user-dir DOCUMENTS）/Kovelta に保存されます。
@@ -284,6 +298,45 @@ otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.
     <message>
         <source>hidden</source>
         <translation>非表示</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>kovelta: the recovery file %1 is not offered back and is left as it is: %2</source>
+        <translation>kovelta: 復元用ファイル %1 は復元の対象にせず、そのまま残します: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ほかのユーザーのファイルです</translation>
+    </message>
+    <message>
+        <source>others may use it (its mode is not 0600)</source>
+        <translation>ほかのユーザーも使えます（モードが 0600 ではありません）</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links)</source>
+        <translation>ほかの名前（ハードリンク）があります</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is damaged or cut short, or was written by another version</source>
+        <translation>壊れているか途中で切れているか、別のバージョンで書かれています</translation>
+    </message>
+    <message>
+        <source>the folder is not this user&apos;s alone</source>
+        <translation>フォルダーがこのユーザーだけのものではありません</translation>
+    </message>
+    <message>
+        <source>kovelta: unsaved changes cannot be kept for recovery after a crash in %1 (%2)</source>
+        <translation>kovelta: 未保存の変更を、クラッシュに備えて %1 に残せません（%2）</translation>
     </message>
 </context>
 <context>

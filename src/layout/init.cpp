@@ -4,7 +4,7 @@
 #include "layoutfile/savefolder.h"
 #include "toolkit/platform.h"
 #include "window/form1.h"
-#include "window/freshhistory.h"
+#include "window/replacingstep.h"
 
 // The default layout, built in place; each assignment of a different text or
 // value runs that control's change handler.
@@ -62,6 +62,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::m_new_Click() {
-    FreshHistory fresh(*this);
+    ReplacingStep step(*this);
     init();
+    layoutFile_.clear();
 }

@@ -1,6 +1,7 @@
 #include "layout/messages.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
 
 #include "layoutfile/layoutlimits.h"
@@ -188,6 +189,12 @@ QString printModeSaveQuestion() {
     return QStringLiteral(
         "Printmodeが実行されました。\r\n設定等が変わったまま保存される可能性があります。\r\n"
         "保存しますか？");
+}
+
+QString recoveryQuestion(const QString& roomName, const QDateTime& time) {
+    return QStringLiteral("前回保存されなかった配置「") + roomName + QStringLiteral("」（") +
+           QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy/MM/dd HH:mm")) +
+           QStringLiteral("）が残っています。\r\n復元しますか？");
 }
 
 QString closeQuestion(const QString& roomName, bool afterPrintMode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,10 @@ inline constexpr char kProgramName[] = "Kovelta";
 
 // Loading.
 QString oldFileQuestion();
+
+// A layout that a copy of the program left unsaved when it ended, last
+// changed at `time`: whether to put it back in the window.
+QString recoveryQuestion(const QString& roomName, const QDateTime& time);
 
 // Saving and closing.
 QString printModeSaveQuestion();

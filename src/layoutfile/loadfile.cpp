@@ -11,7 +11,7 @@
 #include "toolkit/regularfile.h"
 #include "toolkit/shiftstate.h"
 #include "window/form1.h"
-#include "window/freshhistory.h"
+#include "window/replacingstep.h"
 
 namespace {
 
@@ -176,25 +176,30 @@ void Form1::loadfile(const QString& loadfilename) {
         const RepairedLayout repaired(fileCalls(), pathBytes(loadfilename));
         return readLayoutText(loadfilename);
     }();
+    layoutFile_ = file ? loadfilename : QString();
     if (!file) return;
-    ItemReader reader(file->text);
-    Holders h(reader);
-    h.read({A});
-    bool read = true;
-    if (h[A].kind == ItemKind::Text && h[A].text == u"2.0")
-        loadCurrentFile(*this, h);
-    else
-        read = loadOldFile(*this, h);
+    const bool read = readLayout(file->text);
     if (read) lastLoadedFile = loadfilename;
     if (read && file->cut)
         prompter().messageBox(partlyReadMessage(loadfilename, kLargestLayoutFile),
                               MessageButtons::Ok);
 }
 
+bool Form1::readLayout(const QString& text) {
+    ItemReader reader(text);
+    Holders h(reader);
+    h.read({A});
+    if (h[A].kind == ItemKind::Text && h[A].text == u"2.0") {
+        loadCurrentFile(*this, h);
+        return true;
+    }
+    return loadOldFile(*this, h);
+}
+
 void Form1::m_load_Click() {
     const std::optional<QString> chosen = CD1.openFrom(apppath + QStringLiteral("*.txt"));
     if (!chosen) return;
-    FreshHistory fresh(*this);
+    ReplacingStep step(*this);
     init();
     loadfile(*chosen);
 }

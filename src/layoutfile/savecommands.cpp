@@ -72,6 +72,7 @@ bool Form1::saveRoomFile() {
         prompter().messageBox(saveFailedMessage(fileName, apppath, *failure), MessageButtons::Ok);
         return false;
     }
+    layoutFile_ = fileName;
     history.markSaved();
     return true;
 }

@@ -26,3 +26,9 @@ std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {
     if (!failure) changed = false;
     return failure;
 }
+
+// What savefile writes, made the same way, for the recovery file, which
+// must hold exactly what a Save as would have written.
+std::optional<QByteArray> Form1::layoutFileBytes() const {
+    return toCp932(layoutLines(*this, normalOuterWidth(), normalOuterHeight()));
+}

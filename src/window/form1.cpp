@@ -1,5 +1,8 @@
 #include "window/form1.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
+
 #include "layout/messages.h"
 
 #include "toolkit/platform.h"
@@ -24,6 +27,7 @@ Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     history.watch(*this);
     Form_Load();
     history.restart();
+    connectRecovery();
 }
 
 // The plan: twelve panels and the data panel, stacked front to back as
@@ -113,7 +117,12 @@ void Form1::connectEvents() {
     connect(m_snap, &MenuItem::clicked, this, &Form1::m_snap_Click);
     connect(m_load, &MenuItem::clicked, this, &Form1::m_load_Click);
     connect(M_save, &MenuItem::clicked, this, &Form1::M_save_Click);
-    connect(this, &Window::closing, this, [this](bool* cancel) { Form_Unload(*cancel); });
+    // A window that closes has had its layout decided on: saved, or not
+    // wanted (No), so nothing is left to recover.
+    connect(this, &Window::closing, this, [this](bool* cancel) {
+        Form_Unload(*cancel);
+        if (!*cancel) recovery.remove();
+    });
     connect(m_datavis, &MenuItem::clicked, this, &Form1::m_datavis_Click);
     connect(m_capt, &MenuItem::clicked, this, &Form1::m_capt_Click);
     connect(m_outline, &MenuItem::clicked, this, &Form1::m_outline_Click);
@@ -127,4 +136,14 @@ void Form1::connectEvents() {
     connectScreenReaderTexts(*this);
     showPlacementToolTips(*this);
     offerRoomWindow(*this);
+}
+
+void Form1::connectRecovery() {
+    connect(&history, &UndoHistory::settled, this, &Form1::keepRecoveryFile);
+    // Line 2 of the layout holds the window's size.
+    connect(this, &Window::resized, this, [this] {
+        if (recovery.exists()) keepRecoveryFile();
+    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { sessionEnding(); });
 }

@@ -9,6 +9,9 @@
 #include "layoutfile/filecalls.h"
 #include "layoutfile/savefailure.h"
 #include "plan/rules/roomfit.h"
+#include "recovery/recoveryfile.h"
+#include "recovery/recoveryfolder.h"
+#include "recovery/rules/recoveryrecord.h"
 
 #include "toolkit/checkbox.h"
 #include "toolkit/clientarea.h"
@@ -72,6 +75,9 @@ public:
     // The layout's undo history: every user action that changes the layout
     // is one step (undohistory.h).
     UndoHistory history{*this};
+    // Where the layout is kept while it is unsaved, in case the program ends
+    // before it is saved (src/recovery).
+    RecoveryFile recovery{recoveryFolder()};
 
     // Layout document and start-up (src/layout).
     void init();
@@ -136,6 +142,11 @@ public:
     void Form_Unload(bool& Cancel);
     // Reads a layout file into the current layout; a failed step is skipped.
     void loadfile(const QString& loadfilename);
+    // The same for a layout file's text; false when it is an old file the
+    // user chose not to read.
+    bool readLayout(const QString& text);
+    // The bytes Save as would write now, or nothing when they cannot be made.
+    std::optional<QByteArray> layoutFileBytes() const;
     void m_load_Click();
 
     // View and output commands (src/window).
@@ -158,6 +169,16 @@ public:
     // empty until one is.
     QString lastLoadedFile;
 
+    // Recovery (src/recovery).
+    // Brings the recovery file up to date with the layout, or removes it when
+    // the layout is the one last saved or loaded.
+    void keepRecoveryFile();
+    // Offers back, one by one, the layouts that copies which ended without
+    // saving left; for start-up, once the window shows.
+    void offerLeftRecoveries();
+    // The desktop session ends: the unsaved layout is put on disk now.
+    void sessionEnding();
+
     Prompter& prompter() { return prompter_; }
     Printer& printer() { return printer_; }
     Platform& platform() { return platform_; }
@@ -173,6 +194,8 @@ private:
     // A keyboard placement: dropped there and brought to the front.
     void placeObjectByKeyboard(int Index, double left, double top);
     void connectEvents();
+    // The recovery file follows the layout from the end of start-up on.
+    void connectRecovery();
     // Saves to apppath + room name + ".txt", making the folder when it was
     // not there at start-up (and refusing when it was and has gone since);
     // refuses a room name that would name a file outside apppath or read
@@ -183,6 +206,8 @@ private:
     // The fields whose texts the file cannot hold as they are, each with the
     // characters concerned, for the question asked before saving.
     QStringList unstorableTexts() const;
+    // Puts a recovered layout in the window: one undo step, and modified.
+    void takeBackLayout(const RecoveryRecord& record);
 
     Prompter& prompter_;
     Printer& printer_;
@@ -192,4 +217,6 @@ private:
     // gone since was moved or renamed, and is not made again behind the
     // user's back.
     QString apppathFound_;
+    // The file the layout was last loaded from or saved to, if any.
+    QString layoutFile_;
 };

@@ -64,11 +64,14 @@ void UndoHistory::restart() {
     stack_.clear();
     current_ = std::make_shared<const LayoutSnapshot>(captureLayout(form_));
     ++typingSession_;
+    emit settled();
 }
 
 void UndoHistory::markSaved() {
-    record();
+    // A change no action recorded yet is saved with the rest: a step.
+    if (depth_ == 0) push(nullptr);
     stack_.setClean();
+    emit settled();
 }
 
 void UndoHistory::enterAction() {
@@ -79,17 +82,27 @@ void UndoHistory::leaveAction() {
     if (--depth_ == 0) record();
 }
 
-void UndoHistory::leaveActionAfresh() {
-    --depth_;
-    restart();
+// Like any other step, one that left the layout as it was is not pushed;
+// either way the layout is the one on disk afterwards.
+void UndoHistory::leaveActionReplacing() {
+    if (--depth_ > 0) return;
+    push(nullptr);
+    stack_.setClean();
+    emit settled();
 }
 
 void UndoHistory::record() {
-    if (depth_ == 0) push(nullptr);
+    if (depth_ == 0) {
+        push(nullptr);
+        emit settled();
+    }
 }
 
 void UndoHistory::recordTyping(const QObject* field) {
-    if (depth_ == 0) push(field);
+    if (depth_ == 0) {
+        push(field);
+        emit settled();
+    }
 }
 
 void UndoHistory::push(const QObject* typedIn) {
@@ -144,4 +157,5 @@ void UndoHistory::redo() {
 void UndoHistory::afterUndoOrRedo() {
     form_.changed = !stack_.isClean();
     ++typingSession_;
+    emit settled();
 }

@@ -18,8 +18,9 @@ class QWidget;
 // nothing (a drop where the panel lay) adds none.
 //
 // Typing in one field is one step until the focus leaves it or another kind
-// of step comes between. Back at the state last saved or loaded, `changed` is
-// cleared; any other undo or redo sets it.
+// of step comes between. New and Load are steps too, after which the layout
+// is the one last loaded. Back at the state last saved or loaded, `changed`
+// is cleared; any other undo or redo sets it.
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
@@ -29,11 +30,14 @@ public:
 
     explicit UndoHistory(Form1& form);
 
-    // Forgets every step; the layout as it is now is where undo stops. For
-    // start-up, New and Load.
+    // Forgets every step; the layout as it is now is where undo stops, and
+    // is the one on disk. For start-up.
     void restart();
     // The layout as it is now is the one on disk.
     void markSaved();
+    // Whether the layout as it is now is the one last saved or loaded, as far
+    // as the steps tell (`changed` says the rest).
+    bool atSavedLayout() const { return stack_.isClean(); }
 
     void undo();
     void redo();
@@ -41,10 +45,12 @@ public:
 
     // While an action runs, the steps its handlers would record are one.
     void enterAction();
+    bool inAction() const { return depth_ > 0; }
     void leaveAction();
-    // Ends an action that leaves a layout of its own: the history starts
-    // again from it.
-    void leaveActionAfresh();
+    // Ends an action that puts a layout of its own in place of the one
+    // before (New, Load): one step, and the layout it leaves is the one on
+    // disk.
+    void leaveActionReplacing();
     // Records what the last user action changed, if anything.
     void record();
 
@@ -52,6 +58,11 @@ public:
     // the text fields included (their own text undo gives way); and the
     // fields' typing, recorded once each edit has run its change handler.
     void watch(QWidget& window);
+
+signals:
+    // A user action, an undo or redo, or a save has ended: the layout, and
+    // whether it is the one on disk, may differ from what they were.
+    void settled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

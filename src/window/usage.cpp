@@ -53,6 +53,13 @@ QString usageWithoutFolder() {
                       "  Ctrl+E           export the plan to scale as PDF, SVG or PNG\n"
                       "  Ctrl+Shift+S     save a copy of the layout anywhere\n"
                       "  F4               list every object, its place and the walls\n"
+                      "New and Load can be undone too.\n"
+                      "\n"
+                      "Until it is saved, a changed layout is also kept in a recovery file in\n"
+                      "$XDG_STATE_HOME/kovelta (~/.local/state/kovelta). If the program ends\n"
+                      "without saving it (a crash, a kill, a logout), the next start asks whether\n"
+                      "to restore it, naming the room and when it was last changed: Yes puts it\n"
+                      "back in the window, unsaved; No deletes it.\n"
                       "\n"
                       "Layouts are saved in the program's folder when you can write to it,\n"
                       "otherwise in the documents folder (xdg-user-dir DOCUMENTS)/Kovelta.\n"));

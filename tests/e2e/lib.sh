@@ -49,6 +49,12 @@ in_own_xvfb() {
         exec env DISPLAY_READY=1 xvfb-run -a -n $((1000 + RANDOM % 5000)) \
             -s "-screen 0 1024x768x24" bash "$@"
     fi
+    # A program the test stops with its layout unsaved leaves a recovery
+    # file: it goes to a folder of the test's own, never the user's, and is
+    # never offered to another test's program.
+    XDG_STATE_HOME=$(mktemp -d)
+    export XDG_STATE_HOME
+    on_exit 'rm -rf "$XDG_STATE_HOME"'
     case "${KOVELTA_E2E_WM:-}" in
         "") ;;
         openbox) start_openbox ;;

@@ -95,7 +95,7 @@ mkdir -p "$user_home"
 xauth -f "$XAUTHORITY" extract "$user_home/.Xauthority" "$DISPLAY"
 chown -R nobody:nogroup "$user_home"
 setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
-    env -u XDG_RUNTIME_DIR HOME="$user_home" XAUTHORITY="$user_home/.Xauthority" \
+    env -u XDG_RUNTIME_DIR -u XDG_STATE_HOME HOME="$user_home" XAUTHORITY="$user_home/.Xauthority" \
     TMPDIR="$user_home" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 win=$(wait_for_window '^Kovelta$') || fail "no window appeared: $(cat "$work/program.log")"

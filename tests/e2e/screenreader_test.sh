@@ -111,10 +111,12 @@ panel=$(read_accessible named "Object 3, ellipse") || fail "the actions made no 
 [[ $(sed -n 1p <<<"$panel") == "Object 3, ellipse, left $left, top 0, width 375, depth 615" ]] ||
     fail "after rotate and toggleShape the panel is named: $panel"
 # The layout changed, and closing would ask whether to save it: the
-# program is ended instead.
+# program is ended instead, and the layout it kept for recovery is removed,
+# so that the next start does not offer it.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
+rm -f "$XDG_STATE_HOME"/kovelta/*.recovery
 
 # --- Japanese, under a Japanese locale built for this run.
 mkdir "$work/locales"

@@ -339,31 +339,155 @@ TEST_F(Sequence, SaveAsKeepsTheHistory) {
     EXPECT_TRUE(form->changed);
 }
 
-TEST_F(Sequence, NewStartsAFreshHistory) {
-    drag(0, 900, 500);
-    rightPress(2, {});
-    form->m_new->trigger();
-    take();
-    EXPECT_EQ(steps(), 0);
-    undo();
-    expectSameLayout(state(), states[0]);
-    EXPECT_FALSE(form->changed);
+// New and Load put a layout in place of the one before: a step whose undo
+// gives every part of the old layout back, modified, and whose redo gives
+// the new one back as it came from the file or from init, unmodified.
+struct ReplacingCase {
+    const char* name;
+    std::function<void(Undo&, Form1&, ScriptedPrompter&)> replace;
+};
+
+void PrintTo(const ReplacingCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(Sequence, LoadStartsAFreshHistory) {
+class EveryReplacingStep : public Sequence, public ::testing::WithParamInterface<ReplacingCase> {
+public:
+    static QString layoutFile(const char* name) {
+        return QStringLiteral(KOVELTA_TEST_DATA "/layouts/") + QLatin1String(name);
+    }
+
+    // A layout that differs from any file's or init's in each of its parts:
+    // fields, panels, shapes, colours, view marks and the picture. A state
+    // is kept after each of its steps.
+    void buildOldLayout() {
+        take();
+        drag(0, 900, 500);
+        take();
+        rightPress(4, Qt::ShiftModifier);
+        take();
+        typeInto(form->Text1[3], QStringLiteral("Bed"));
+        take();
+        form->m_capt->trigger();
+        take();
+        prompter.fileAnswers = {pictureFile()};
+        form->m_pict->trigger();
+        take();
+        prompter.messageAnswers = {kAnswerYes};
+        form->m_printmode->trigger();  // the panels' colours
+        take();
+        prompter.asked.clear();
+    }
+};
+
+TEST_P(EveryReplacingStep, UndoGivesTheOldLayoutBackAndRedoTheNewOne) {
+    buildOldLayout();
+    const int oldSteps = steps();
+    ASSERT_EQ(oldSteps, static_cast<int>(states.size()) - 1);
+
+    GetParam().replace(*this, *form, prompter);
+    const LayoutState after = state();
+    EXPECT_FALSE(form->changed);
+    ASSERT_NE(after.entries, states.back().entries) << "the layout was not replaced";
+    EXPECT_EQ(steps(), oldSteps + 1);
+    const std::size_t questions = prompter.asked.size();
+
+    undo();
+    {
+        SCOPED_TRACE("undone");
+        expectSameLayout(state(), states.back());
+    }
+    EXPECT_TRUE(form->changed) << "the old layout is not on disk";
+
+    redo();
+    {
+        SCOPED_TRACE("redone");
+        expectSameLayout(state(), after);
+    }
+    EXPECT_FALSE(form->changed) << "the new layout is the one loaded";
+    EXPECT_EQ(prompter.asked.size(), questions) << "undo and redo ask nothing";
+
+    // The history before is all there.
+    undo();
+    for (int i = oldSteps - 1; i >= 0; --i) {
+        undo();
+        SCOPED_TRACE(i);
+        expectSameLayout(state(), states[static_cast<std::size_t>(i)]);
+    }
+}
+
+const ReplacingCase kReplacingSteps[] = {
+    {"New", [](Undo&, Form1& f, ScriptedPrompter&) { f.m_new->trigger(); }},
+    {"Load",
+     [](Undo&, Form1& f, ScriptedPrompter& p) {
+         p.fileAnswers = {EveryReplacingStep::layoutFile("furnished-2.0.txt")};
+         f.m_load->trigger();
+     }},
+    {"LoadOfAnOldFile",
+     [](Undo&, Form1& f, ScriptedPrompter& p) {
+         p.fileAnswers = {EveryReplacingStep::layoutFile("furnished-1.1.txt")};
+         p.messageAnswers = {kAnswerYes};
+         f.m_load->trigger();
+     }},
+    {"LoadOfAnOldFileNotRead",
+     [](Undo&, Form1& f, ScriptedPrompter& p) {
+         p.fileAnswers = {EveryReplacingStep::layoutFile("furnished-1.1.txt")};
+         p.messageAnswers = {kAnswerNo};
+         f.m_load->trigger();
+     }},
+    {"LoadOfAMissingFile",
+     [](Undo&, Form1& f, ScriptedPrompter& p) {
+         p.fileAnswers = {f.apppath + QStringLiteral("missing.txt")};
+         f.m_load->trigger();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryReplacingStep, ::testing::ValuesIn(kReplacingSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sequence, LoadStillAsksTheOldFileQuestionAndNothingElse) {
+    drag(0, 900, 500);
+    prompter.fileAnswers = {QStringLiteral(KOVELTA_TEST_DATA "/layouts/furnished-1.1.txt")};
+    prompter.messageAnswers = {kAnswerYes};
+    form->m_load->trigger();
+    ASSERT_EQ(prompter.asked.size(), 2u) << "the file dialog and the question";
+    EXPECT_EQ(prompter.asked[1].text, oldFileQuestion());
+}
+
+// Back at the layout loaded, the close asks nothing; past it, it asks.
+TEST_F(Sequence, UndoingALoadAsksOnClosingAndRedoingItDoesNot) {
     drag(0, 900, 500);
     save();
-    const QString file = form->apppath + form->Text7->text() + QStringLiteral(".txt");
-    rightPress(2, {});
-    form->m_capt->trigger();
-    prompter.fileAnswers = {file};
+    prompter.fileAnswers = {QStringLiteral(KOVELTA_TEST_DATA "/layouts/furnished-2.0.txt")};
     form->m_load->trigger();
+    prompter.asked.clear();
+    undo();
+    EXPECT_TRUE(form->changed) << "the layout saved before is no longer the one loaded";
+    prompter.messageAnswers = {kAnswerCancel};
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, closeQuestion(form->Text7->text(), false));
+    redo();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(prompter.asked.size(), 1u);
+}
+
+// A change after a New drops nothing before it: the New is one step more.
+TEST_F(Sequence, ChangesAfterANewAreStepsAfterIt) {
     take();
-    EXPECT_EQ(steps(), 0);
-    EXPECT_DOUBLE_EQ(form->Picture1[0]->twips().left(), 900 - 60);
+    drag(0, 900, 500);
+    take();
+    form->m_new->trigger();
+    take();
+    rightPress(2, {});
+    EXPECT_EQ(steps(), 3);
+    undo();
+    expectSameLayout(state(), states[2]);
+    EXPECT_FALSE(form->changed);
+    undo();
+    expectSameLayout(state(), states[1]);
     undo();
     expectSameLayout(state(), states[0]);
-    EXPECT_FALSE(form->changed);
 }
 
 TEST_F(Sequence, ACancelledLoadKeepsTheHistory) {
@@ -487,6 +611,21 @@ TEST_F(Typing, TheSameFieldAgainAfterTheFocusLeftIsAStepOfItsOwn) {
     EXPECT_EQ(steps(), 3);
     undo();
     EXPECT_EQ(form->Text1[0]->text(), QStringLiteral("Bed"));
+}
+
+// Only leaving the field ends the typing: no step comes between, yet the
+// second typing is a step of its own.
+TEST_F(Typing, TheSameFieldAgainAfterVisitingAnotherIsAStepOfItsOwn) {
+    typeInto(form->Text1[0], QStringLiteral("Bed"));
+    QTest::mouseClick(form->Text1[1], Qt::LeftButton, {}, form->Text1[1]->rect().center());
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->Text1[1]);
+    typeInto(form->Text1[0], QStringLiteral("Desk"));
+    EXPECT_EQ(steps(), 2);
+    undo();
+    EXPECT_EQ(form->Text1[0]->text(), QStringLiteral("Bed"));
+    undo();
+    EXPECT_EQ(form->Text1[0]->text(), QStringLiteral("Object"));
 }
 
 TEST_F(Typing, AnotherKindOfChangeEndsTheTypingStep) {

@@ -39,6 +39,9 @@ struct FuzzHarness {
         form.show();
     }
     QTemporaryDir folder;
+    // Recovery files go to the folder too, never to the user's.
+    bool stateInFolder =
+        qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("state"))));
     YesPrompter prompter;
     NoPrinter printer;
     Platform platform;

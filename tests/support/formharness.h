@@ -26,8 +26,13 @@ public:
 
     QString folder() const { return folder_.path() + QLatin1Char('/'); }
     QString pdfFile() const { return folder() + QStringLiteral("printout.pdf"); }
+    // $XDG_STATE_HOME while the window runs, a folder of its own beside the
+    // program's; its recovery files are in kovelta/ inside it.
+    QString stateFolder() const { return state_.path(); }
+    QString ownRecoveryFolder() const { return stateFolder() + QStringLiteral("/kovelta"); }
 
     QTemporaryDir folder_;
+    QTemporaryDir state_;
     ScriptedPrompter prompter;
     std::unique_ptr<QtPrinter> printer;
     std::unique_ptr<Platform> platform;

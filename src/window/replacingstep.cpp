@@ -1,0 +1,11 @@
+#include "window/replacingstep.h"
+
+#include "window/form1.h"
+
+ReplacingStep::ReplacingStep(Form1& form) : history_(form.history) {
+    history_.enterAction();
+}
+
+ReplacingStep::~ReplacingStep() {
+    history_.leaveActionReplacing();
+}
