@@ -149,9 +149,12 @@ run_in() {
                 "$(tail -n +"$((mark + 1))" "$spoken")"
     done
     stop_process "$orca_pid"
+    # The layout is left unsaved: the program is ended, and the layout it
+    # kept for recovery removed, so that the next locale's start offers none.
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""
+    rm -f "$XDG_STATE_HOME"/kovelta/*.recovery
     echo "--- $locale" >>"$work/all-spoken"
     cat "$spoken" >>"$work/all-spoken"
 }
