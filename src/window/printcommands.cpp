@@ -5,8 +5,8 @@
 
 // Print mode strips the colours for printing: white window, white panels with
 // their borders and captions, no data panel. The objects' colours of record
-// (their name fields') stay, so the file still saves them; only New or Load
-// brings the colours back on screen.
+// (their name fields') stay, so the file still saves them. It is one undo
+// step: Ctrl+Z brings the colours back on screen, as New and Load do.
 void Form1::m_printmode_Click() {
     LayoutStep step(*this);
     if (prompter().messageBox(printModeQuestion(changed), MessageButtons::YesNoCancel,
