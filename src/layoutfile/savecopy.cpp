@@ -2,10 +2,7 @@
 #include <QFileInfo>
 
 #include "layout/messages.h"
-#include "layoutfile/cp932.h"
-#include "layoutfile/durablewrite.h"
-#include "layoutfile/layoutlimits.h"
-#include "layoutfile/layoutlines.h"
+#include "layoutfile/rules/proposedname.h"
 #include "layoutfile/storability.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
@@ -14,16 +11,6 @@ namespace {
 
 QString layoutFileFilter() {
     return QCoreApplication::translate("FileDialog", "Layouts (*.txt)");
-}
-
-// The room's name as a file name in the dialog: a separator or NUL would
-// send the dialog to another folder.
-QString proposedName(const QString& roomName) {
-    QString name = roomName;
-    for (QChar& c : name) {
-        if (c == u'/' || c == u'\\' || c == QChar(0)) c = u'_';
-    }
-    return name;
 }
 
 }  // namespace
@@ -36,7 +23,7 @@ void Form1::saveCopyCommand() {
                                ? apppath
                                : QFileInfo(lastLoadedFile).absolutePath() + QLatin1Char('/');
     const std::optional<QString> chosen = prompter().saveFile(
-        folder + proposedName(Text7->text()) + QStringLiteral(".txt"), {layoutFileFilter()});
+        folder + proposedFileName(Text7->text()) + QStringLiteral(".txt"), {layoutFileFilter()});
     if (!chosen) return;
 
     // Save as's questions. The room name is only a text in a copy, not the
@@ -51,13 +38,6 @@ void Form1::saveCopyCommand() {
         prompter().messageBox(unstorableTextsQuestion(fields), MessageButtons::YesNo) != kAnswerYes)
         return;
 
-    std::optional<SaveFailure> failure;
-    const auto bytes = toCp932(layoutLines(*this, normalOuterWidth(), normalOuterHeight()));
-    if (!bytes)
-        failure = SaveFailure{SaveFailure::Kind::NoConverter};
-    else if (bytes->size() > kLargestLayoutFile)
-        failure = SaveFailure{SaveFailure::Kind::TooLarge};
-    else
-        failure = replaceFileDurably(*chosen, *bytes, fileCalls());
-    if (failure) prompter().messageBox(copyFailedMessage(*chosen, *failure), MessageButtons::Ok);
+    if (const auto failure = writeLayoutFile(*chosen))
+        prompter().messageBox(copyFailedMessage(*chosen, *failure), MessageButtons::Ok);
 }

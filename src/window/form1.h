@@ -147,6 +147,9 @@ public:
     bool readLayout(const QString& text);
     // The bytes Save as would write now, or nothing when they cannot be made.
     std::optional<QByteArray> layoutFileBytes() const;
+    // Writes those bytes to `fileName` through the durable replace, as Save as
+    // and Save a copy do, leaving `changed` alone; gives what failed.
+    std::optional<SaveFailure> writeLayoutFile(const QString& fileName);
     void m_load_Click();
 
     // View and output commands (src/window).
