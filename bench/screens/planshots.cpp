@@ -109,6 +109,8 @@ int main(int argc, char* argv[]) {
             ++failures;
             continue;
         }
+        // The default room's name has a random number in it.
+        harness.form->Text7->setText(QStringLiteral("Room 7"));
         scene(*harness.form);
         FormHarness::processEvents();
         const QImage shot = harness.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
