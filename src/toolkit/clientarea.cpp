@@ -2,14 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "toolkit/lineshape.h"
+#include "toolkit/picturereading.h"
 #include "toolkit/pixelfill.h"
 #include "toolkit/planpalette.h"
 #include "toolkit/regularfile.h"
@@ -82,17 +85,50 @@ void ClientArea::setBackgroundColour(ColourValue colour) {
 }
 
 bool ClientArea::loadPicture(const QString& fileName) {
+    const QSize shown = largestShownSize();
+    const QImage image = readPicture(fileName, shown);
+    if (image.isNull()) return false;
+    setPicture(image);
+    // Kept to read more of it should the area ever grow past what was read.
+    pictureFile_ = fileName;
+    pictureReadFor_ = shown;
+    return true;
+}
+
+QImage ClientArea::readPicture(const QString& fileName, QSize shown) const {
     // Only regular files: a device or a pipe could block or never end.
     QFile file;
-    if (!openRegularFile(fileName, file)) return false;
+    if (!openRegularFile(fileName, file)) return QImage();
     // The suffix is a hint for the formats that cannot be told by content;
     // the others are recognised whatever the file is called.
     QImageReader reader(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) return false;
-    setPicture(image);
-    return true;
+    return readShownPart(reader, shown);
+}
+
+// A window can be made larger than any screen; the picture then shows as far
+// as it reaches, as it always has.
+void ClientArea::readMoreOfPictureIfNeeded() {
+    if (pictureFile_.isEmpty() ||
+        (width() <= pictureReadFor_.width() && height() <= pictureReadFor_.height()))
+        return;
+    const QSize shown = largestShownSize();
+    const QImage image = readPicture(pictureFile_, shown);
+    pictureReadFor_ = shown;
+    if (!image.isNull() && image.size() != picture_.size()) {
+        const QString file = pictureFile_;
+        setPicture(image);
+        pictureFile_ = file;
+    }
+}
+
+// The picture is shown unscaled from the top-left corner, so no more of it
+// than the largest screen (or this area, if larger) can ever show.
+QSize ClientArea::largestShownSize() const {
+    QSize largest = size();
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size());
+    return largest;
 }
 
 void ClientArea::setPicture(const QImage& picture) {
@@ -104,11 +140,13 @@ void ClientArea::setPicture(const QImage& picture) {
     // of their own.
     if (drawingIsOpaque()) separateDrawing();
     picture_ = picture;
+    pictureFile_.clear();
     update();
 }
 
 void ClientArea::clearPicture() {
     picture_ = QImage();
+    pictureFile_.clear();
     update();
 }
 
@@ -299,5 +337,6 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    readMoreOfPictureIfNeeded();
     emit resized();
 }

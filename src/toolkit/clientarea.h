@@ -84,6 +84,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize largestShownSize() const;
+    QImage readPicture(const QString& fileName, QSize shown) const;
+    void readMoreOfPictureIfNeeded();
     // The plan's drawing colour, dark whatever the desktop's theme.
     QColor ink() const;
     void growDrawingToFit();
@@ -107,6 +110,10 @@ private:
 
     ColourValue background_ = kButtonFaceColour;
     QImage picture_;
+    // The file the picture was read from and the area it was read for, when
+    // it was read from a file: only what that area can show of it is kept.
+    QString pictureFile_;
+    QSize pictureReadFor_;
     QImage drawing_;
     // The background colour an opaque drawing holds.
     QRgb drawingBackground_ = 0;
