@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QRgb>
 #include <QWidget>
+#include <functional>
 
 #include "toolkit/colour.h"
 #include "toolkit/panel.h"
 
 class LineShape;
+class QLabel;
 
 // The window's client area. Its colours are the plan's (planpalette.h). From
 // back to front it paints its background colour, the background picture (unscaled, from the
@@ -68,6 +70,16 @@ public:
     // The panel being dragged, if any.
     Panel* draggedPanel() const { return dragged_; }
 
+    // The text of the small label shown beside the outline while a panel is
+    // dragged: what a drop where the pointer is would do. It is asked with
+    // the panel under the pointer and the point in that panel's inner area in
+    // twips, or with none and the point in this area's twips over the
+    // background. An empty text, or none set, shows no label.
+    using DragLabelText = std::function<QString(Panel* target, QPointF at)>;
+    void setDragLabelText(DragLabelText text);
+    // The label, while it shows; for tests.
+    const QLabel* dragLabel() const { return dragLabel_; }
+
 signals:
     // A press on the background (a primary press on a panel starts its drag
     // instead). Button and shift as the program codes them; x, y in twips.
@@ -105,6 +117,7 @@ private:
     void cancelDrag();
     void endDrag();
     void passOverPanelAt(QPointF areaPixels);
+    void showDragLabel(QPointF areaPixels);
     Panel* panelAt(QPointF areaPixels) const;
     bool onBackground(QPointF areaPixels) const;
 
@@ -126,6 +139,11 @@ private:
     // The press point in the dragged panel's own pixels.
     QPointF grab_;
     QPointer<Panel> over_;
+    bool dragging_ = false;
+    // Made on the first drag, hidden between drags.
+    QWidget* dragLayer_ = nullptr;
     QWidget* outline_ = nullptr;
+    QLabel* dragLabel_ = nullptr;
+    DragLabelText dragLabelText_;
     QMetaObject::Connection draggedGone_;
 };
