@@ -15,6 +15,11 @@
 #include <vector>
 
 #include "formharness.h"
+// As the program starts, where the program serves Fusion's images itself.
+#if __has_include("toolkit/styleimages.h")
+#include "toolkit/styleimages.h"
+#define KOVELTA_STYLE_IMAGES 1
+#endif
 
 namespace {
 
@@ -40,6 +45,9 @@ void setGrid(Form1& form, double spacing) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+#ifdef KOVELTA_STYLE_IMAGES
+    serveStyleImagesFromMemory();
+#endif
     if (argc != 2) {
         std::fprintf(stderr, "usage: planshots OUT_FOLDER\n");
         return 2;
