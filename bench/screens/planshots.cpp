@@ -45,6 +45,9 @@ void setGrid(Form1& form, double spacing) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // A text cursor that never blinks, so that the focused field looks the
+    // same whenever the picture is taken.
+    QApplication::setCursorFlashTime(0);
 #ifdef KOVELTA_STYLE_IMAGES
     serveStyleImagesFromMemory();
 #endif
