@@ -141,12 +141,14 @@ void ClientArea::setPicture(const QImage& picture) {
     if (drawingIsOpaque()) separateDrawing();
     picture_ = picture;
     pictureFile_.clear();
+    layerStale_ = true;
     update();
 }
 
 void ClientArea::clearPicture() {
     picture_ = QImage();
     pictureFile_.clear();
+    layer_ = QImage();
     update();
 }
 
@@ -169,6 +171,7 @@ void ClientArea::drawLine(double x1, double y1, double x2, double y2) {
         painter.setPen(QPen(ink, 1));
         painter.drawLine(pixels);
     }
+    layerStale_ = true;
     update();
 }
 
@@ -209,11 +212,13 @@ void ClientArea::drawLines(const QList<QLineF>& lines) {
         for (QRect& cover : covers) cover = devicePixels(cover, ratio);
     }
     fillOpaqueRects(drawing_, covers, ink.rgb());
+    layerStale_ = true;
     update();
 }
 
 void ClientArea::clearDrawing() {
     drawing_ = QImage();
+    layerStale_ = true;
     translucentInk_ = false;
     update();
 }
@@ -306,9 +311,13 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         for (const QRect& rest : QRegion(event->rect()).subtracted(drawn))
             painter.fillRect(rest, background);
         painter.drawImage(QPoint(0, 0), drawing_);
+    } else if (!picture_.isNull()) {
+        // Background, picture and lines as one opaque layer, made again only
+        // when one of them changes: a repaint copies it, as it copies a
+        // drawing without a picture.
+        painter.drawImage(QPoint(0, 0), pictureLayer(background.rgb()));
     } else {
         painter.fillRect(event->rect(), background);
-        if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
         if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
     }
 
@@ -320,6 +329,25 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         painter.drawLine(paintablePoint(line->x1(), line->y1()),
                          paintablePoint(line->x2(), line->y2()));
     }
+}
+
+const QImage& ClientArea::pictureLayer(QRgb background) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!layerStale_ && layer_.size() == pixels && layer_.devicePixelRatio() == ratio &&
+        layerBackground_ == background)
+        return layer_;
+    if (layer_.size() != pixels) layer_ = QImage(pixels, QImage::Format_RGB32);
+    layer_.setDevicePixelRatio(ratio);
+    layer_.fill(background);
+    {
+        QPainter painter(&layer_);
+        painter.drawImage(QPoint(0, 0), picture_);
+        if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
+    }
+    layerBackground_ = background;
+    layerStale_ = false;
+    return layer_;
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

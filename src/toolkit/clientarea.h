@@ -99,6 +99,8 @@ private:
     QSize largestShownSize() const;
     QImage readPicture(const QString& fileName, QSize shown) const;
     void readMoreOfPictureIfNeeded();
+    // The background colour, the picture and the drawing as one opaque image.
+    const QImage& pictureLayer(QRgb background);
     // The plan's drawing colour, dark whatever the desktop's theme.
     QColor ink() const;
     void growDrawingToFit();
@@ -127,6 +129,11 @@ private:
     // it was read from a file: only what that area can show of it is kept.
     QString pictureFile_;
     QSize pictureReadFor_;
+    // What pictureLayer() made last, and whether the picture or the drawing
+    // changed since.
+    QImage layer_;
+    QRgb layerBackground_ = 0;
+    bool layerStale_ = true;
     QImage drawing_;
     // The background colour an opaque drawing holds.
     QRgb drawingBackground_ = 0;
