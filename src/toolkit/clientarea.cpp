@@ -142,6 +142,7 @@ void ClientArea::setPicture(const QImage& picture) {
     picture_ = picture;
     pictureFile_.clear();
     layerStale_ = true;
+    ++drawingGeneration_;
     update();
 }
 
@@ -172,6 +173,7 @@ void ClientArea::drawLine(double x1, double y1, double x2, double y2) {
         painter.drawLine(pixels);
     }
     layerStale_ = true;
+    ++drawingGeneration_;
     update();
 }
 
@@ -213,12 +215,14 @@ void ClientArea::drawLines(const QList<QLineF>& lines) {
     }
     fillOpaqueRects(drawing_, covers, ink.rgb());
     layerStale_ = true;
+    ++drawingGeneration_;
     update();
 }
 
 void ClientArea::clearDrawing() {
     drawing_ = QImage();
     layerStale_ = true;
+    ++drawingGeneration_;
     translucentInk_ = false;
     update();
 }

@@ -64,6 +64,12 @@ public:
     void drawLines(const QList<QLineF>& lines);
     void clearDrawing();
     bool hasDrawing() const { return !drawing_.isNull(); }
+    // Counts every change of the drawing (lines drawn, cleared), so that
+    // whoever drew it last can tell that it is still as they left it.
+    quint64 drawingGeneration() const { return drawingGeneration_; }
+    // The pixels the drawing holds, from the top-left corner: the largest the
+    // area has been while lines were drawn; lines beyond were cut off.
+    QSize drawingSize() const { return drawing_.deviceIndependentSize().toSize(); }
 
     void addLineShape(LineShape* line);
 
@@ -140,6 +146,7 @@ private:
     // Ink that was not opaque would blend differently flattened, so a drawing
     // with any stays a layer until it is cleared.
     bool translucentInk_ = false;
+    quint64 drawingGeneration_ = 0;
     QList<LineShape*> lines_;
 
     QPointer<Panel> dragged_;

@@ -168,6 +168,18 @@ private:
     // characters concerned, for the question asked before saving.
     QStringList unstorableTexts() const;
 
+    // The grid the drawing holds: its spacing, how far it reaches (twips),
+    // and the drawing's state just after it was drawn.
+    struct GridDrawn {
+        double spacing, width, height;
+        quint64 generation;
+    };
+    std::optional<GridDrawn> grid_;
+    // A resize's grid: only what is new (plan/grid.cpp).
+    void extendGrid();
+    bool gridContinues() const;
+    void rememberGrid(double width, double height, bool continues);
+
     Prompter& prompter_;
     Printer& printer_;
     Platform& platform_;
