@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -315,13 +316,15 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         for (const QRect& rest : QRegion(event->rect()).subtracted(drawn))
             painter.fillRect(rest, background);
         painter.drawImage(QPoint(0, 0), drawing_);
-    } else if (!picture_.isNull()) {
+    } else if (!picture_.isNull() && painter.paintEngine()->type() == QPaintEngine::Raster) {
         // Background, picture and lines as one opaque layer, made again only
         // when one of them changes: a repaint copies it, as it copies a
-        // drawing without a picture.
+        // drawing without a picture. A recording for the printer keeps them
+        // apart, so that the page scales each as before.
         painter.drawImage(QPoint(0, 0), pictureLayer(background.rgb()));
     } else {
         painter.fillRect(event->rect(), background);
+        if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
         if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
     }
 
