@@ -8,12 +8,13 @@
 #include <QRgb>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "toolkit/colour.h"
 #include "toolkit/panel.h"
 
 class LineShape;
-class QLabel;
+class DragLabel;
 
 // The window's client area. Its colours are the plan's (planpalette.h). From
 // back to front it paints its background colour, the background picture (unscaled, from the
@@ -83,8 +84,8 @@ public:
     // background. An empty text, or none set, shows no label.
     using DragLabelText = std::function<QString(Panel* target, QPointF at)>;
     void setDragLabelText(DragLabelText text);
-    // The label, while it shows; for tests.
-    const QLabel* dragLabel() const { return dragLabel_; }
+    // The label's text while it shows, else nothing; for tests.
+    std::optional<QString> shownDragLabel() const;
 
 signals:
     // A press on the background (a primary press on a panel starts its drag
@@ -126,6 +127,8 @@ private:
     void endDrag();
     void passOverPanelAt(QPointF areaPixels);
     void showDragLabel(QPointF areaPixels);
+    QPoint dragHostOffset() const;
+    void placeOutline(const QRect& areaRect);
     Panel* panelAt(QPointF areaPixels) const;
     bool onBackground(QPointF areaPixels) const;
 
@@ -155,9 +158,10 @@ private:
     QPointer<Panel> over_;
     bool dragging_ = false;
     // Made on the first drag, hidden between drags.
-    QWidget* dragLayer_ = nullptr;
+    // The outline's rectangle in this area's pixels.
+    QRect outlineRect_;
     QWidget* outline_ = nullptr;
-    QLabel* dragLabel_ = nullptr;
+    DragLabel* dragLabel_ = nullptr;
     DragLabelText dragLabelText_;
     QMetaObject::Connection draggedGone_;
 };

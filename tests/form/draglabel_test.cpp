@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 
 #include "formfixture.h"
@@ -33,11 +32,7 @@ protected:
     }
 
     // The label's text while it shows, else nothing.
-    std::optional<QString> shownLabel() const {
-        const QLabel* label = form->clientArea().dragLabel();
-        if (!label || !label->isVisible()) return std::nullopt;
-        return label->text();
-    }
+    std::optional<QString> shownLabel() const { return form->clientArea().shownDragLabel(); }
 
     QPointF end_;
 };
@@ -113,12 +108,16 @@ TEST_F(DragLabel, EveryDragReusesTheSameOutlineAndLabel) {
         return form->clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     };
     const QList<QWidget*> atRest = widgets();
+    const auto windowWidgets = [this] {
+        return form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    };
     pressAndMove(panel, 100, 60, 900, 500);
-    const QLabel* first = form->clientArea().dragLabel();
     release(panel);
+    const QList<QWidget*> afterFirst = windowWidgets();
     pressAndMove(panel, 100, 60, 1900, 500);
-    EXPECT_EQ(form->clientArea().dragLabel(), first);
+    EXPECT_EQ(shownLabel(), QStringLiteral("1770, 410"));
     release(panel);
+    EXPECT_EQ(windowWidgets(), afterFirst);
     EXPECT_EQ(widgets(), atRest);
 }
 
