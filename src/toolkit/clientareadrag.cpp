@@ -118,8 +118,9 @@ void ClientArea::startDrag(Panel* source, QPointF areaPixels) {
     dragging_ = true;
     outline_->raise();
     dragLabel_->raise();
+    // The label comes with the first move: a click, which drops the panel
+    // where it lies, shows none.
     placeOutline(source->geometry());
-    showDragLabel(areaPixels);
     draggedGone_ = connect(source, &QObject::destroyed, this, &ClientArea::cancelDrag);
     // Watches the whole application: the dragged panel's pointer events, and
     // Escape or a loss of activation wherever they arrive.
