@@ -9,6 +9,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/qtprinter.h"
 #include "toolkit/qtprompter.h"
+#include "toolkit/styleimages.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/translations.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(QStringLiteral(KOVELTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
+    serveStyleImagesFromMemory();
     installQtTranslation();
     installProgramTranslation();
     warnIfNoJapaneseFont();

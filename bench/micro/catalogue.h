@@ -9,11 +9,12 @@
 // Every benchmark is registered here with what bench/results.md says about
 // it: its table, its row label and the goal it is held against.
 enum class Table {
-    Micro,       // one operation, time per call
-    GridGrowth,  // drawgrid as the spacing shrinks
-    DragGrowth,  // one drag step repeated, time and memory per step
-    MoveGrowth,  // one drag of many pointer moves, time and memory per move
-    UndoGrowth,  // the undo history over many steps, memory per step
+    Micro,        // one operation, time per call
+    GridGrowth,   // drawgrid as the spacing shrinks
+    DragGrowth,   // one drag step repeated, time and memory per step
+    MoveGrowth,   // one drag of many pointer moves, time and memory per move
+    UndoGrowth,   // the undo history over many steps, memory per step
+    PictureLoad,  // one background picture read, time and memory
 };
 
 // Counters every growth benchmark reports, per step.

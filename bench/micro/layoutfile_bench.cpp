@@ -123,7 +123,7 @@ const bool registered = [] {
     addBenchmark({"loadfile/largest",
                   "loadfile of a 1 MiB file, one number-like item where the room corner belongs",
                   Table::Micro,
-                  250000.0,
+                  30000.0,
                   {}},
                  loadLargestFile)
         ->Unit(benchmark::kMillisecond)

@@ -122,11 +122,65 @@ void gridTable(std::ostringstream& md, const SummaryReporter& reporter) {
     md << "\n";
 }
 
+void pictureTable(std::ostringstream& md, const SummaryReporter& reporter) {
+    md << "## Background pictures\n\n"
+       << "loadPicture of a picture made by the benchmark, on the benchmark's offscreen screens, "
+          "the largest of which (1920 × 1080) bounds what is read; peak is the process's resident "
+          "high-water mark during the read above what "
+          "was resident before it, kept the bytes of the picture held afterwards. 5 "
+          "repetitions.\n\n"
+       << "| Picture | Load, median (ms) | Min (ms) | Max (ms) | Peak above the start (MiB) | "
+          "Kept (MiB) |\n|---|---:|---:|---:|---:|---:|\n";
+    for (const Entry& e : catalogue()) {
+        if (e.table != Table::PictureLoad) continue;
+        const SummaryReporter::Samples* s = find(reporter, e);
+        if (!s) continue;
+        if (!s->error.empty()) {
+            md << "| " << e.label << " | not measured: " << s->error << " | | | | |\n";
+            continue;
+        }
+        md << "| " << e.label << " | " << range(figure(*s, e), 1e-3) << " | "
+           << number(counterMedian(*s, "peak_bytes") / (1 << 20)) << " | "
+           << number(counterMedian(*s, "kept_bytes") / (1 << 20)) << " |\n";
+    }
+    md << "\n";
+}
+
+// Figures the speed goals compare within one run.
+void ratioTable(std::ostringstream& md, const SummaryReporter& reporter) {
+    struct Ratio {
+        const char *label, *numerator, *denominator;
+        double goal;
+    };
+    const Ratio ratios[] = {
+        {"A repaint with a picture against one without", "repaint/picture", "repaint/plain", 1.2},
+        {"A resize step with the grid on against one without", "resize/grid", "resize/plain", 1.2},
+    };
+    md << "| Ratio | Median / median | Goal | Verdict |\n|---|---:|---:|---|\n";
+    for (const Ratio& r : ratios) {
+        const Entry* top = nullptr;
+        const Entry* bottom = nullptr;
+        for (const Entry& e : catalogue()) {
+            if (e.name == r.numerator) top = &e;
+            if (e.name == r.denominator) bottom = &e;
+        }
+        const SummaryReporter::Samples* a = top ? find(reporter, *top) : nullptr;
+        const SummaryReporter::Samples* b = bottom ? find(reporter, *bottom) : nullptr;
+        if (!a || !b || !a->error.empty() || !b->error.empty()) continue;
+        const double ratio = figure(*a, *top).median / figure(*b, *bottom).median;
+        md << "| " << r.label << " | " << fixed(ratio, 3) << " | " << fixed(r.goal, 2) << " | "
+           << (ratio <= r.goal ? "met" : "**short**") << " |\n";
+    }
+    md << "\n";
+}
+
 }  // namespace
 
 std::string markdownReport(const SummaryReporter& reporter) {
     std::ostringstream md;
     microTable(md, reporter);
+    ratioTable(md, reporter);
+    pictureTable(md, reporter);
     gridTable(md, reporter);
     growthTable(md, reporter, Table::DragGrowth, "Growth: drag steps", "step",
                 "One run of 10,000 drag steps on one window, after 10 unmeasured ones: the time "

@@ -95,13 +95,13 @@ void historyAfterDrags(benchmark::State& state) {
 // Rows of the change, its undo and its redo: each alone, held to a
 // millisecond, and with the repaint it causes.
 void addTriple(const std::string& name, const std::string& change,
-               std::function<void(Form1&, int)> work) {
+               std::function<void(Form1&, int)> work, double repaintedGoal = 0) {
     const std::string n = name + "/change";
     addBenchmark({n, change + ", alone", Table::Micro, 0, std::string(kChange) + kAlone},
                  [work](benchmark::State& state) { changeUndoRedo(state, work); })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
-    addRow({n, "– the same, then the repaint", Table::Micro, 0, kChange});
+    addRow({n, "– the same, then the repaint", Table::Micro, repaintedGoal, kChange});
     addRow({n, "– its undo (UndoHistory::undo), alone", Table::Micro, 1000,
             std::string(kUndo) + kAlone});
     addRow({n, "– its undo, then the repaint", Table::Micro, 0, kUndo});
@@ -112,7 +112,8 @@ void addTriple(const std::string& name, const std::string& change,
 
 const bool registered = [] {
     addTriple("undo/drag", "A drag step that makes an undo step (as drag/step)", drag);
-    addTriple("undo/run", "A Run that makes an undo step (as Command1_Click)", run);
+    // A Run with its repaint is held to 0.8 ms.
+    addTriple("undo/run", "A Run that makes an undo step (as Command1_Click)", run, 800);
 
     Entry all{"growth/undohistory", "10,000 drag steps, per drag", Table::UndoGrowth, 0,
               kMicrosecondsPerStep};

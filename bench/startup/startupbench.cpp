@@ -225,10 +225,10 @@ int main(int argc, char** argv) {
        << "| Peak resident memory, kovelta with a layout file (MiB) | " << cells(fileMem, 1)
        << " |\n\n"
        << "| Ratio of medians, kovelta / bare | Ratio | Goal | Verdict |\n|---|---:|---:|---|\n"
-       << "| Start-up | " << verdict(kStart.median / bareStart.median, 1.15) << " |\n"
-       << "| Start-up with a layout file | " << verdict(fileStart.median / bareStart.median, 1.15)
+       << "| Start-up | " << verdict(kStart.median / bareStart.median, 1.00) << " |\n"
+       << "| Start-up with a layout file | " << verdict(fileStart.median / bareStart.median, 1.00)
        << " |\n"
-       << "| Peak resident memory | " << verdict(kMem.median / bareMem.median, 1.25) << " |\n\n";
+       << "| Peak resident memory | " << verdict(kMem.median / bareMem.median, 1.10) << " |\n\n";
     if (!options->layoutNote.empty()) md << options->layoutNote << "\n\n";
 
     std::ofstream out(options->out);

@@ -60,21 +60,31 @@ std::string decimalPrefix(const std::string& s) {
     return s.substr(0, i);
 }
 
-// A plain whole number: an optional sign and up to 15 ASCII digits, which a
-// double holds exactly. Sizes and positions are nearly always written so, and
-// every locale reads them alike, so they skip the locale's general parser,
-// which costs far more.
-std::optional<double> plainWholeNumber(QStringView s) {
+// A plain whole number: an optional sign and ASCII digits. Sizes and positions
+// are nearly always written so, and every locale reads them alike, so they
+// skip the locale's general parser, which costs far more (and for a long text
+// of digits, milliseconds per thousand of them). Up to 15 digits a double holds
+// the value exactly; longer ones get the correctly rounded value, as the
+// locale's parser gives them, and none beyond a double's range. Nothing when
+// the text is not such a number.
+std::optional<std::optional<double>> plainWholeNumber(QStringView s) {
     constexpr qsizetype kExactDigits = 15;
     const bool negative = s.startsWith(u'-');
-    if (negative || s.startsWith(u'+')) s = s.mid(1);
-    if (s.isEmpty() || s.size() > kExactDigits) return std::nullopt;
-    double value = 0;
-    for (QChar c : s) {
+    const QStringView digits = negative || s.startsWith(u'+') ? s.mid(1) : s;
+    if (digits.isEmpty()) return std::nullopt;
+    for (QChar c : digits) {
         if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
     }
-    return negative ? -value : value;
+    if (digits.size() <= kExactDigits) {
+        double value = 0;
+        for (QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+        return std::optional<double>(negative ? -value : value);
+    }
+    static const locale_t cNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string ascii = s.toLatin1().toStdString();
+    const double value = strtod_l(ascii.c_str(), nullptr, cNumbers);
+    if (!std::isfinite(value)) return std::optional<double>();
+    return std::optional<double>(value);
 }
 
 }  // namespace
@@ -115,7 +125,7 @@ std::optional<double> strictNumber(const QString& text, const QLocale& locale) {
     while (trimmed.startsWith(u' ')) trimmed = trimmed.mid(1);
     while (trimmed.endsWith(u' ')) trimmed.chop(1);
     if (trimmed.isEmpty()) return std::nullopt;
-    if (const auto whole = plainWholeNumber(trimmed)) return whole;
+    if (const auto whole = plainWholeNumber(trimmed)) return *whole;
     const QString groupSeparator = locale.groupSeparator();
     for (QChar c : trimmed) {
         if (c.isSpace() && !groupSeparator.contains(c)) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <QSysInfo>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -68,8 +70,31 @@ std::optional<QByteArray> toCp932(QStringView text) {
                    utf8Length);
 }
 
+// Straight into the string's own UTF-16: each byte, or lead and trail byte,
+// is one character of the Basic Multilingual Plane, and each byte refused one
+// U+FFFD, so the text never has more characters than the file has bytes.
 std::optional<QString> fromCp932(QByteArrayView bytes) {
-    const auto utf8 = convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", [](char) { return 1; });
-    if (!utf8) return std::nullopt;
-    return QString::fromUtf8(*utf8);
+    constexpr const char* kUtf16 =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+    Iconv cd(kUtf16, "CP932");
+    if (!cd.valid()) return std::nullopt;
+    QString text(bytes.size(), Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char* out = reinterpret_cast<char*>(begin);
+    size_t outLeft = static_cast<size_t>(bytes.size()) * sizeof(char16_t);
+    while (inLeft > 0) {
+        if (iconv(cd.handle(), &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
+        // EILSEQ (not convertible) or EINVAL (cut off by the end of the input);
+        // E2BIG cannot happen while the text has a character for each byte.
+        if (errno == E2BIG) return std::nullopt;
+        *reinterpret_cast<char16_t*>(out) = u'\uFFFD';
+        out += sizeof(char16_t);
+        outLeft -= sizeof(char16_t);
+        ++in;
+        --inLeft;
+    }
+    text.truncate(reinterpret_cast<char16_t*>(out) - begin);
+    return text;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/twips.h"
@@ -38,5 +39,59 @@ void Form1::drawgrid() {
     QList<QLineF> lines;
     forEachGridLine(gridrange, width, [&](double x) { lines.append(QLineF(x, 0, x, height)); });
     forEachGridLine(gridrange, height, [&](double y) { lines.append(QLineF(0, y, width, y)); });
+    const bool continues = gridContinues();
     clientArea().drawLines(lines);
+    rememberGrid(width, height, continues);
+}
+
+// Whether the drawing holds the grid last drawn, at today's spacing, and
+// nothing else since.
+bool Form1::gridContinues() const {
+    return grid_ && grid_->spacing == gridrange &&
+           grid_->generation == clientArea().drawingGeneration();
+}
+
+// What a window resize adds to a grid drawn already: the same pixels as
+// drawgrid at the new size gives, as each line drawn again in opaque ink
+// over itself changes nothing, but only the lines and parts of lines the
+// drawing does not hold yet. The drawing grows with the area and keeps what
+// lay beyond a smaller one, so a line it holds up to the old extent needs
+// only its part beyond; a line that fell past the drawing's edge, all of it.
+// Anything else drawn or cleared in between, or another spacing, makes it
+// drawgrid.
+void Form1::extendGrid() {
+    const ClientArea& area = clientArea();
+    if (!gridContinues() || twipsToPixels(grid_->width) > area.drawingSize().width() ||
+        twipsToPixels(grid_->height) > area.drawingSize().height()) {
+        drawgrid();
+        return;
+    }
+    const GridDrawn old = *grid_;
+    const double width = std::max(clientWidth(), old.width);
+    const double height = std::max(clientHeight(), old.height);
+    QList<QLineF> lines;
+    forEachGridLine(gridrange, width, [&](double x) {
+        if (x > old.width || twipsToPixels(x) >= area.drawingSize().width())
+            lines.append(QLineF(x, 0, x, height));
+        else if (height > old.height)
+            lines.append(QLineF(x, old.height, x, height));
+    });
+    forEachGridLine(gridrange, height, [&](double y) {
+        if (y > old.height || twipsToPixels(y) >= area.drawingSize().height())
+            lines.append(QLineF(0, y, width, y));
+        else if (width > old.width)
+            lines.append(QLineF(old.width, y, width, y));
+    });
+    if (!lines.isEmpty()) clientArea().drawLines(lines);
+    rememberGrid(width, height, true);
+}
+
+// The extent the drawing now holds the grid to: this one's, or an earlier
+// one's at the same spacing still in the drawing, whichever reaches further.
+void Form1::rememberGrid(double width, double height, bool continues) {
+    if (continues) {
+        width = std::max(width, grid_->width);
+        height = std::max(height, grid_->height);
+    }
+    grid_ = GridDrawn{gridrange, width, height, clientArea().drawingGeneration()};
 }

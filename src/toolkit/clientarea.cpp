@@ -2,14 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "toolkit/lineshape.h"
+#include "toolkit/picturereading.h"
 #include "toolkit/pixelfill.h"
 #include "toolkit/planpalette.h"
 #include "toolkit/regularfile.h"
@@ -82,17 +86,50 @@ void ClientArea::setBackgroundColour(ColourValue colour) {
 }
 
 bool ClientArea::loadPicture(const QString& fileName) {
+    const QSize shown = largestShownSize();
+    const QImage image = readPicture(fileName, shown);
+    if (image.isNull()) return false;
+    setPicture(image);
+    // Kept to read more of it should the area ever grow past what was read.
+    pictureFile_ = fileName;
+    pictureReadFor_ = shown;
+    return true;
+}
+
+QImage ClientArea::readPicture(const QString& fileName, QSize shown) const {
     // Only regular files: a device or a pipe could block or never end.
     QFile file;
-    if (!openRegularFile(fileName, file)) return false;
+    if (!openRegularFile(fileName, file)) return QImage();
     // The suffix is a hint for the formats that cannot be told by content;
     // the others are recognised whatever the file is called.
     QImageReader reader(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) return false;
-    setPicture(image);
-    return true;
+    return readShownPart(reader, shown);
+}
+
+// A window can be made larger than any screen; the picture then shows as far
+// as it reaches, as it always has.
+void ClientArea::readMoreOfPictureIfNeeded() {
+    if (pictureFile_.isEmpty() ||
+        (width() <= pictureReadFor_.width() && height() <= pictureReadFor_.height()))
+        return;
+    const QSize shown = largestShownSize();
+    const QImage image = readPicture(pictureFile_, shown);
+    pictureReadFor_ = shown;
+    if (!image.isNull() && image.size() != picture_.size()) {
+        const QString file = pictureFile_;
+        setPicture(image);
+        pictureFile_ = file;
+    }
+}
+
+// The picture is shown unscaled from the top-left corner, so no more of it
+// than the largest screen (or this area, if larger) can ever show.
+QSize ClientArea::largestShownSize() const {
+    QSize largest = size();
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size());
+    return largest;
 }
 
 void ClientArea::setPicture(const QImage& picture) {
@@ -104,11 +141,16 @@ void ClientArea::setPicture(const QImage& picture) {
     // of their own.
     if (drawingIsOpaque()) separateDrawing();
     picture_ = picture;
+    pictureFile_.clear();
+    layerStale_ = true;
+    ++drawingGeneration_;
     update();
 }
 
 void ClientArea::clearPicture() {
     picture_ = QImage();
+    pictureFile_.clear();
+    layer_ = QImage();
     update();
 }
 
@@ -131,6 +173,8 @@ void ClientArea::drawLine(double x1, double y1, double x2, double y2) {
         painter.setPen(QPen(ink, 1));
         painter.drawLine(pixels);
     }
+    layerStale_ = true;
+    ++drawingGeneration_;
     update();
 }
 
@@ -171,11 +215,15 @@ void ClientArea::drawLines(const QList<QLineF>& lines) {
         for (QRect& cover : covers) cover = devicePixels(cover, ratio);
     }
     fillOpaqueRects(drawing_, covers, ink.rgb());
+    layerStale_ = true;
+    ++drawingGeneration_;
     update();
 }
 
 void ClientArea::clearDrawing() {
     drawing_ = QImage();
+    layerStale_ = true;
+    ++drawingGeneration_;
     translucentInk_ = false;
     update();
 }
@@ -268,6 +316,12 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         for (const QRect& rest : QRegion(event->rect()).subtracted(drawn))
             painter.fillRect(rest, background);
         painter.drawImage(QPoint(0, 0), drawing_);
+    } else if (!picture_.isNull() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        // Background, picture and lines as one opaque layer, made again only
+        // when one of them changes: a repaint copies it, as it copies a
+        // drawing without a picture. A recording for the printer keeps them
+        // apart, so that the page scales each as before.
+        painter.drawImage(QPoint(0, 0), pictureLayer(background.rgb()));
     } else {
         painter.fillRect(event->rect(), background);
         if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
@@ -282,6 +336,25 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         painter.drawLine(paintablePoint(line->x1(), line->y1()),
                          paintablePoint(line->x2(), line->y2()));
     }
+}
+
+const QImage& ClientArea::pictureLayer(QRgb background) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!layerStale_ && layer_.size() == pixels && layer_.devicePixelRatio() == ratio &&
+        layerBackground_ == background)
+        return layer_;
+    if (layer_.size() != pixels) layer_ = QImage(pixels, QImage::Format_RGB32);
+    layer_.setDevicePixelRatio(ratio);
+    layer_.fill(background);
+    {
+        QPainter painter(&layer_);
+        painter.drawImage(QPoint(0, 0), picture_);
+        if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
+    }
+    layerBackground_ = background;
+    layerStale_ = false;
+    return layer_;
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
@@ -299,5 +372,6 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    readMoreOfPictureIfNeeded();
     emit resized();
 }

@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QRgb>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "toolkit/colour.h"
 #include "toolkit/panel.h"
 
 class LineShape;
+class DragLabel;
 
 // The window's client area. Its colours are the plan's (planpalette.h). From
 // back to front it paints its background colour, the background picture (unscaled, from the
@@ -62,11 +65,27 @@ public:
     void drawLines(const QList<QLineF>& lines);
     void clearDrawing();
     bool hasDrawing() const { return !drawing_.isNull(); }
+    // Counts every change of the drawing (lines drawn, cleared), so that
+    // whoever drew it last can tell that it is still as they left it.
+    quint64 drawingGeneration() const { return drawingGeneration_; }
+    // The pixels the drawing holds, from the top-left corner: the largest the
+    // area has been while lines were drawn; lines beyond were cut off.
+    QSize drawingSize() const { return drawing_.deviceIndependentSize().toSize(); }
 
     void addLineShape(LineShape* line);
 
     // The panel being dragged, if any.
     Panel* draggedPanel() const { return dragged_; }
+
+    // The text of the small label shown beside the outline while a panel is
+    // dragged: what a drop where the pointer is would do. It is asked with
+    // the panel under the pointer and the point in that panel's inner area in
+    // twips, or with none and the point in this area's twips over the
+    // background. An empty text, or none set, shows no label.
+    using DragLabelText = std::function<QString(Panel* target, QPointF at)>;
+    void setDragLabelText(DragLabelText text);
+    // The label's text while it shows, else nothing; for tests.
+    std::optional<QString> shownDragLabel() const;
 
 signals:
     // A press on the background (a primary press on a panel starts its drag
@@ -84,6 +103,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize largestShownSize() const;
+    QImage readPicture(const QString& fileName, QSize shown) const;
+    void readMoreOfPictureIfNeeded();
+    // The background colour, the picture and the drawing as one opaque image.
+    const QImage& pictureLayer(QRgb background);
     // The plan's drawing colour, dark whatever the desktop's theme.
     QColor ink() const;
     void growDrawingToFit();
@@ -102,23 +126,42 @@ private:
     void cancelDrag();
     void endDrag();
     void passOverPanelAt(QPointF areaPixels);
+    void showDragLabel(QPointF areaPixels);
+    QPoint dragHostOffset() const;
+    void placeOutline(const QRect& areaRect);
     Panel* panelAt(QPointF areaPixels) const;
     bool onBackground(QPointF areaPixels) const;
 
     ColourValue background_ = kButtonFaceColour;
     QImage picture_;
+    // The file the picture was read from and the area it was read for, when
+    // it was read from a file: only what that area can show of it is kept.
+    QString pictureFile_;
+    QSize pictureReadFor_;
+    // What pictureLayer() made last, and whether the picture or the drawing
+    // changed since.
+    QImage layer_;
+    QRgb layerBackground_ = 0;
+    bool layerStale_ = true;
     QImage drawing_;
     // The background colour an opaque drawing holds.
     QRgb drawingBackground_ = 0;
     // Ink that was not opaque would blend differently flattened, so a drawing
     // with any stays a layer until it is cleared.
     bool translucentInk_ = false;
+    quint64 drawingGeneration_ = 0;
     QList<LineShape*> lines_;
 
     QPointer<Panel> dragged_;
     // The press point in the dragged panel's own pixels.
     QPointF grab_;
     QPointer<Panel> over_;
+    bool dragging_ = false;
+    // Made on the first drag, hidden between drags.
+    // The outline's rectangle in this area's pixels.
+    QRect outlineRect_;
     QWidget* outline_ = nullptr;
+    DragLabel* dragLabel_ = nullptr;
+    DragLabelText dragLabelText_;
     QMetaObject::Connection draggedGone_;
 };

@@ -24,9 +24,12 @@ const QStringList kJapaneseGothicFamilies = {
     QStringLiteral("TakaoPGothic"),      // fonts-takao-gothic
 };
 
-QStringList installedFamilies() {
-    return installedJapaneseFamilies(
+// Looked up once: each lookup asks the font database, and start-up needs the
+// answer twice (the warning, then the font).
+const QStringList& installedFamilies() {
+    static const QStringList installed = installedJapaneseFamilies(
         [](const QString& family) { return QFontDatabase::hasFamily(family); });
+    return installed;
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void Form1::connectEvents() {
         });
     }
     connect(&clientArea(), &ClientArea::dragDrop, this, &Form1::Form_DragDrop);
+    clientArea().setDragLabelText(
+        [this](Panel* target, QPointF at) { return dragLabelText(target, at.x(), at.y()); });
     connect(&clientArea(), &ClientArea::mouseDown, this, &Form1::Form_MouseDown);
     connect(m_snap, &MenuItem::clicked, this, &Form1::m_snap_Click);
     connect(m_load, &MenuItem::clicked, this, &Form1::m_load_Click);

@@ -108,6 +108,14 @@ public:
     void m_snap_Click();
     // Every placement of an object: snapped when Snap is on, then redrawn.
     void placeObject(int Index, double left, double top);
+    // Where placing an object at (left, top) puts it, Snap considered.
+    QPointF snappedPlacement(double left, double top) const;
+    // The (left, top) a drop gives the dragged object, before snapping: on
+    // the background (no target; X, Y in the client area) or on a panel (X, Y
+    // in its inner area).
+    QPointF dropPlacement(const Panel* target, double X, double Y) const;
+    // The landing position the drag shows beside the outline.
+    QString dragLabelText(const Panel* target, double X, double Y) const;
 
     // Keyboard commands (src/plan, src/window): one user action each.
     void keyboardCommand(const KeyboardCommand& command);
@@ -211,6 +219,18 @@ private:
     QStringList unstorableTexts() const;
     // Puts a recovered layout in the window: one undo step, and modified.
     void takeBackLayout(const RecoveryRecord& record);
+
+    // The grid the drawing holds: its spacing, how far it reaches (twips),
+    // and the drawing's state just after it was drawn.
+    struct GridDrawn {
+        double spacing, width, height;
+        quint64 generation;
+    };
+    std::optional<GridDrawn> grid_;
+    // A resize's grid: only what is new (plan/grid.cpp).
+    void extendGrid();
+    bool gridContinues() const;
+    void rememberGrid(double width, double height, bool continues);
 
     Prompter& prompter_;
     Printer& printer_;

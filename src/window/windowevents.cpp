@@ -1,12 +1,12 @@
 #include "window/form1.h"
 
 // The data panel keeps a 100-twip margin from the client area's lower right
-// corner; nothing keeps it inside a small window. A shown grid is drawn again
-// over the old lines, so that it reaches into any newly uncovered area.
+// corner; nothing keeps it inside a small window. A shown grid reaches into
+// any newly uncovered area, as if drawn again over the old lines.
 void Form1::Form_Resize() {
     Frame1->twips().move(clientWidth() - Frame1->twips().width() - kFrameMargin,
                          clientHeight() - Frame1->twips().height() - kFrameMargin);
-    if (m_grid->checkMark()) drawgrid();
+    if (m_grid->checkMark()) extendGrid();
 }
 
 namespace {

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLineF>
 #include <QList>
 #include <QPalette>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -184,6 +187,78 @@ TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {
     EXPECT_NE(grabbedPixel(area, 20, 20), QColor(Qt::red));
     area.clearPicture();
     EXPECT_NE(grabbedPixel(area, 5, 5), QColor(Qt::red));
+}
+
+// A picture with detail everywhere, so that a shifted or turned cut shows.
+QImage detailedPicture(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           qRgb((x * 7) & 255, (y * 5) & 255, ((x / 64 + y / 64) * 40) & 255));
+    }
+    return image;
+}
+
+QSize largestScreen() {
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size());
+    return largest;
+}
+
+// Only what the largest screen can show is read, and it is exactly the
+// top-left of the whole picture as shown, whichever way a photo is turned.
+class ClientAreaLargePicture : public ::testing::TestWithParam<QImageIOHandler::Transformations> {};
+
+TEST_P(ClientAreaLargePicture, KeepsTheTopLeftTheScreenCanShow) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.png"));
+    QImageWriter writer(file);
+    writer.setTransformation(GetParam());
+    ASSERT_TRUE(writer.write(detailedPicture(QSize(1900, 1500))));
+    QImageReader whole(file);
+    whole.setAutoTransform(true);
+    const QImage shownWhole = whole.read();
+    ASSERT_FALSE(shownWhole.isNull());
+
+    ClientArea area(nullptr);
+    area.resize(40, 40);
+    ASSERT_TRUE(area.loadPicture(file));
+    const QSize expected = shownWhole.size().boundedTo(largestScreen());
+    ASSERT_LT(expected.width() * expected.height(), 1900 * 1500);
+    EXPECT_EQ(area.picture().size(), expected);
+    EXPECT_EQ(area.picture().convertToFormat(QImage::Format_RGB32),
+              shownWhole.copy(QRect(QPoint(0, 0), expected)).convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, ClientAreaLargePicture,
+                         ::testing::Values(QImageIOHandler::TransformationNone,
+                                           QImageIOHandler::TransformationMirror,
+                                           QImageIOHandler::TransformationFlip,
+                                           QImageIOHandler::TransformationRotate90,
+                                           QImageIOHandler::TransformationRotate180,
+                                           QImageIOHandler::TransformationRotate270,
+                                           QImageIOHandler::TransformationMirrorAndRotate90,
+                                           QImageIOHandler::TransformationFlipAndRotate90));
+
+// Qt refuses pictures above 128 MB of pixels on its own; a photo that size
+// is a picture all the same and shows.
+TEST(ClientAreaPicture, LoadsAPhotoBeyondQtsOwnAllocationLimit) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    {
+        QImage photo(8400, 4200, QImage::Format_RGB888);
+        photo.fill(QColor(40, 160, 90));
+        ASSERT_TRUE(photo.save(file, "JPEG", 50));
+    }
+    QImageReader plain(file);
+    ASSERT_TRUE(plain.read().isNull()) << "Qt's limit no longer refuses this picture";
+
+    ClientArea area(nullptr);
+    area.resize(40, 40);
+    ASSERT_TRUE(area.loadPicture(file));
+    EXPECT_EQ(area.picture().size(), QSize(8400, 4200).boundedTo(largestScreen()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -107,6 +108,42 @@ const StrictCase kStrictCases[] = {
     StrictCase{"de_DE", "1.234", 1234}, StrictCase{"C", "6 15", std::nullopt}};
 
 INSTANTIATE_TEST_SUITE_P(Table, StrictNumberTest, ::testing::ValuesIn(kStrictCases));
+
+// Long and odd whole numbers take a fast path past the locale's parser; in
+// every locale it must give exactly what that parser gives, or nothing when
+// it gives nothing.
+TEST(StrictNumber, LongWholeNumbersReadAsTheLocaleReadsThem) {
+    const QString texts[] = {
+        QStringLiteral("1234567890123456"),   // one digit more than a double holds exactly
+        QStringLiteral("9007199254740993"),   // halfway between two doubles: the even one
+        QStringLiteral("-9007199254740995"),  // halfway, the other way
+        QStringLiteral("+12345678901234567890"),
+        QStringLiteral("000000000000000000000000042"),
+        QStringLiteral("-00000000000000000000"),
+        QStringLiteral("1") + QString(308, QLatin1Char('0')),  // just within range
+        QStringLiteral("1") + QString(309, QLatin1Char('0')),  // beyond it
+        QStringLiteral("17976931348623157") + QString(292, QLatin1Char('0')),
+        QStringLiteral("17976931348623159") + QString(292, QLatin1Char('0')),
+        QStringLiteral("12345678901234567890123456789") + QString(800, QLatin1Char('1')),
+        QString(65535, QLatin1Char('9')),
+        QStringLiteral("  98765432109876543210  "),
+    };
+    for (const char* name : {"C", "en_US", "de_DE", "fr_FR", "ja_JP", "sv_SE", "ar_EG"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        for (const QString& text : texts) {
+            bool ok = false;
+            const double slow = locale.toDouble(QStringView(text).trimmed(), &ok);
+            const std::optional<double> expected =
+                ok && std::isfinite(slow) ? std::optional<double>(slow) : std::nullopt;
+            const std::optional<double> fast = strictNumber(text, locale);
+            const std::string shown = text.left(40).toStdString();
+            ASSERT_EQ(fast.has_value(), expected.has_value()) << name << " [" << shown << "]";
+            if (fast) {
+                EXPECT_EQ(*fast, *expected) << name << " [" << shown << "]";
+            }
+        }
+    }
+}
 
 // Both tables again with the C library's locale set to one whose decimal
 // mark and digit grouping differ from C's, as Qt sets it from the user's
