@@ -11,8 +11,13 @@ kovelta=$1
 wmclose=$2
 own_work_folder
 
+# Qt's SVG library is linked into the program for the SVG export, so it is
+# mapped from the start and counts here only when the program does not link
+# it; the SVG plugin (imageformats/libqsvg) counts always.
+svg_library='|Qt6Svg'
+readelf -d "$kovelta" | grep -q 'NEEDED.*libQt6Svg' && svg_library=''
 image_libraries() {
-    grep -oE '(imageformats/[^ ]+|lib(tiff|webp|jpeg|mng|lcms2|Qt6Svg)[^ /]*)$' "/proc/$1/maps" |
+    grep -oE "(imageformats/[^ ]+|lib(tiff|webp|jpeg|mng|lcms2$svg_library)[^ /]*)\$" "/proc/$1/maps" |
         sort -u || true
 }
 
