@@ -3,13 +3,25 @@
 # include a toolkit header, nor a toolkit file a core one.
 #
 # kovelta_layer_headers(TARGET HEADER...) links each of TARGET's headers
-# (paths under src/, "layout/numbers.h") into an include root of its own,
+# (paths under src/, "layout/rules/numbers.h") into an include root of its own,
 # include/TARGET/ in the build tree, and gives TARGET that root instead of
 # src/. A quoted include is also looked up beside the file that includes it,
-# where a rules file may sit next to a core header (src/layout/ holds both),
-# so every build also checks that no quoted include in TARGET's files is
-# found there (KoveltaIncludeCheck.cmake): includes always name the folder.
-function(kovelta_layer_headers target)
+# where a core file may sit next to the rules/ folder of its subsystem, so
+# every build also checks that no quoted include in TARGET's files is found
+# there (KoveltaIncludeCheck.cmake): includes always name the folder.
+#
+# A file's layer shows in its path: configuring fails when a source or header
+# of TARGET does not match FOLDERS, a regular expression over its path under
+# src/ (the rules in a rules/ folder, the toolkit in toolkit/, the core in
+# neither).
+function(kovelta_layer_headers target folders)
+  foreach(file ${ARGN})
+    kovelta_check_layer_folder(${target} "${folders}" "${file}")
+  endforeach()
+  get_target_property(layer_sources ${target} SOURCES)
+  foreach(file ${layer_sources})
+    kovelta_check_layer_folder(${target} "${folders}" "${file}")
+  endforeach()
   set(root "${CMAKE_CURRENT_BINARY_DIR}/include/${target}")
   file(REMOVE_RECURSE "${root}")
   foreach(header ${ARGN})
@@ -45,6 +57,12 @@ endfunction()
 # <QColor>), is a header that stops the compile. Every class header of those
 # modules includes its module's global header (<QtGui/qtguiglobal.h> ...),
 # which is among them, so a header reached under any other name stops too.
+function(kovelta_check_layer_folder target folders file)
+  if(NOT file MATCHES "${folders}")
+    message(FATAL_ERROR "${file} is listed in ${target}, but its folder is not one of that layer's")
+  endif()
+endfunction()
+
 function(kovelta_qt_core_only target)
   get_target_property(core_folders Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
   list(FILTER core_folders INCLUDE REGEX "/QtCore$")

@@ -2,7 +2,7 @@
 #include <QTimer>
 
 #include "export/commandlineexport.h"
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "layoutfile/savefolder.h"
 #include "toolkit/commandline.h"
 #include "toolkit/guiapplication.h"

@@ -10,7 +10,7 @@
 
 #include "export/planexport.h"
 #include "export/rules/exportarguments.h"
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "toolkit/pathbytes.h"
 #include "toolkit/platform.h"
 #include "toolkit/prompter.h"

@@ -1,6 +1,6 @@
 #include "export/planexport.h"
 #include "export/rules/exportformat.h"
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "layoutfile/rules/proposedname.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"

@@ -16,7 +16,7 @@
 #include "export/plandrawing.h"
 #include "export/rules/sheetlayout.h"
 #include "export/titleblockdrawing.h"
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "layoutfile/durablewrite.h"
 #include "toolkit/twips.h"
 #include "window/form1.h"

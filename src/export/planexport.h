@@ -6,7 +6,7 @@
 
 #include "export/rules/exportformat.h"
 #include "layoutfile/filecalls.h"
-#include "layoutfile/savefailure.h"
+#include "layoutfile/rules/savefailure.h"
 
 class Form1;
 

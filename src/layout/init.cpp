@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 #include "layoutfile/savefolder.h"
 #include "toolkit/platform.h"
 #include "window/form1.h"

@@ -1,4 +1,4 @@
-#include "layout/numbers.h"
+#include "layout/rules/numbers.h"
 #include "window/form1.h"
 
 // The room outline: Line1 the right wall, Line2 the bottom, Line3 the left,

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "layoutfile/filecalls.h"
-#include "layoutfile/savefailure.h"
+#include "layoutfile/rules/savefailure.h"
 
 // Replaces the file `fileName` with `bytes` so that, whatever fails, the
 // file holds either all of its old bytes or all of the new ones, and the new

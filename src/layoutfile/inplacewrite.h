@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "layoutfile/filecalls.h"
-#include "layoutfile/savefailure.h"
+#include "layoutfile/rules/savefailure.h"
 
 // Writes `bytes` into the existing regular file `path` itself, so that it
 // keeps its inode and with it its other names (hard links), its owner, mode,

@@ -8,8 +8,8 @@
 #include <cerrno>
 
 #include "layoutfile/fileidentity.h"
-#include "layoutfile/layoutlimits.h"
 #include "layoutfile/lockedfile.h"
+#include "layoutfile/rules/layoutlimits.h"
 #include "layoutfile/rules/savejournal.h"
 #include "layoutfile/savesteps.h"
 

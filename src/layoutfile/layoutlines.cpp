@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "layoutfile/itemwriter.h"
+#include "layoutfile/rules/itemwriter.h"
 #include "window/form1.h"
 
 namespace {

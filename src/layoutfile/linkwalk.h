@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <optional>
 
-#include "layoutfile/savefailure.h"
+#include "layoutfile/rules/savefailure.h"
 
 // Root may follow only its own symbolic links: one that another user made
 // anywhere on the way to a file (a folder of theirs that root saves in, a

@@ -1,11 +1,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "layout/messages.h"
-#include "layoutfile/cp932.h"
-#include "layoutfile/holders.h"
+#include "layout/rules/messages.h"
 #include "layoutfile/interruptedsave.h"
-#include "layoutfile/layoutlimits.h"
+#include "layoutfile/rules/cp932.h"
+#include "layoutfile/rules/holders.h"
+#include "layoutfile/rules/layoutlimits.h"
 #include "toolkit/pathbytes.h"
 #include "toolkit/prompter.h"
 #include "toolkit/regularfile.h"

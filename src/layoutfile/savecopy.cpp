@@ -1,9 +1,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "layoutfile/rules/proposedname.h"
-#include "layoutfile/storability.h"
+#include "layoutfile/rules/storability.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 

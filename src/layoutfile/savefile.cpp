@@ -1,7 +1,7 @@
-#include "layoutfile/cp932.h"
 #include "layoutfile/durablewrite.h"
-#include "layoutfile/layoutlimits.h"
 #include "layoutfile/layoutlines.h"
+#include "layoutfile/rules/cp932.h"
+#include "layoutfile/rules/layoutlimits.h"
 #include "window/form1.h"
 
 std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "toolkit/pathbytes.h"
 
 namespace {

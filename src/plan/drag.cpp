@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "layout/decimaltext.h"
-#include "plan/snap.h"
+#include "layout/rules/decimaltext.h"
+#include "plan/rules/snap.h"
 #include "window/accessiblenames.h"
 #include "window/form1.h"
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "layout/numbers.h"
+#include "layout/rules/numbers.h"
 #include "plan/rules/roomfit.h"
 #include "toolkit/shiftstate.h"
 #include "window/form1.h"

@@ -1,4 +1,4 @@
-#include "plan/snap.h"
+#include "plan/rules/snap.h"
 #include "toolkit/shiftstate.h"
 #include "window/form1.h"
 

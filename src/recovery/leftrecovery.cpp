@@ -13,8 +13,8 @@
 #include <cstring>
 #include <optional>
 
-#include "layoutfile/cp932.h"
-#include "layoutfile/layoutlimits.h"
+#include "layoutfile/rules/cp932.h"
+#include "layoutfile/rules/layoutlimits.h"
 #include "recovery/recoveryfile.h"
 #include "toolkit/pathbytes.h"
 

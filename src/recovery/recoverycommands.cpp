@@ -1,7 +1,7 @@
 #include <QDateTime>
 
-#include "layout/messages.h"
-#include "layoutfile/cp932.h"
+#include "layout/rules/messages.h"
+#include "layoutfile/rules/cp932.h"
 #include "recovery/leftrecovery.h"
 #include "toolkit/pathbytes.h"
 #include "toolkit/prompter.h"

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "layout/colourvalue.h"
+#include "layout/rules/colourvalue.h"
 
 class QPalette;
 

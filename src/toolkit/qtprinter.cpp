@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "toolkit/cupsjob.h"
 #include "toolkit/twips.h"
 

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 
 const QString QtPrompter::kProgramTitle = QString::fromLatin1(kProgramName);
 

@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QEvent>
 
-#include "layout/decimaltext.h"
-#include "layout/defaults.h"
-#include "layout/messages.h"
+#include "layout/rules/decimaltext.h"
+#include "layout/rules/defaults.h"
+#include "layout/rules/messages.h"
 #include "window/form1.h"
 #include "window/panelaccessible.h"
 

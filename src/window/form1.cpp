@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 
 #include "toolkit/platform.h"
 #include "window/accessiblenames.h"

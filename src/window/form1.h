@@ -5,9 +5,9 @@
 #include <array>
 #include <optional>
 
-#include "layout/defaults.h"
+#include "layout/rules/defaults.h"
 #include "layoutfile/filecalls.h"
-#include "layoutfile/savefailure.h"
+#include "layoutfile/rules/savefailure.h"
 #include "plan/rules/roomfit.h"
 #include "recovery/recoveryfile.h"
 #include "recovery/recoveryfolder.h"

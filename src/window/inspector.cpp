@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "layout/decimaltext.h"
+#include "layout/rules/decimaltext.h"
 #include "plan/rules/placementtexts.h"
 #include "window/form1.h"
 #include "window/placementtooltips.h"

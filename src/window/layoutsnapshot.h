@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "layout/colourvalue.h"
-#include "layout/defaults.h"
+#include "layout/rules/colourvalue.h"
+#include "layout/rules/defaults.h"
 #include "toolkit/panel.h"
 
 class Form1;

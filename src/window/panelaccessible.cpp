@@ -1,6 +1,6 @@
 #include "window/panelaccessible.h"
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "toolkit/panel.h"
 #include "window/form1.h"
 

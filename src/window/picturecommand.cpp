@@ -1,4 +1,4 @@
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 

@@ -3,9 +3,9 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "layout/decimaltext.h"
-#include "layout/defaults.h"
-#include "layout/messages.h"
+#include "layout/rules/decimaltext.h"
+#include "layout/rules/defaults.h"
+#include "layout/rules/messages.h"
 #include "plan/rules/placementtexts.h"
 #include "window/form1.h"
 

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "window/translations.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "layout/decimaltext.h"
-#include "layout/messages.h"
-#include "layout/numbers.h"
+#include "layout/rules/decimaltext.h"
+#include "layout/rules/messages.h"
+#include "layout/rules/numbers.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
 

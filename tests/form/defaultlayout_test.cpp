@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "formfixture.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 
 namespace {
 

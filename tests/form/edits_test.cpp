@@ -10,8 +10,8 @@ TEST_F(Edits, DataPanelCaptionFollowsTheRoomName) {
     EXPECT_EQ(form->Frame1->caption(),
               QStringLiteral("[") + form->Text7->text() + QStringLiteral("'s Data]"));
 
-    form->Text7->setText(QStringLiteral("Room42"));
-    EXPECT_EQ(form->Frame1->caption(), QStringLiteral("[Room42's Data]"));
+    form->Text7->setText(QStringLiteral("Study"));
+    EXPECT_EQ(form->Frame1->caption(), QStringLiteral("[Study's Data]"));
     EXPECT_TRUE(form->changed);
 
     form->Text7->setText(QString());

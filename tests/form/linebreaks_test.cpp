@@ -7,8 +7,8 @@
 #include <QFile>
 
 #include "formfixture.h"
-#include "layout/numbers.h"
-#include "layoutfile/cp932.h"
+#include "layout/rules/numbers.h"
+#include "layoutfile/rules/cp932.h"
 
 namespace {
 

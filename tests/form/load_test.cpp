@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "formfixture.h"
-#include "layout/palette.h"
-#include "layoutfile/cp932.h"
+#include "layout/rules/palette.h"
+#include "layoutfile/rules/cp932.h"
 
 namespace {
 

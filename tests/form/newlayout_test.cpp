@@ -1,5 +1,5 @@
 #include "formfixture.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 
 namespace {
 

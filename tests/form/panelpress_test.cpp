@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "formfixture.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 #include "toolkit/twips.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 #include "toolkit/shiftstate.h"
 
 namespace {

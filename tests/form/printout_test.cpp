@@ -7,7 +7,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "formfixture.h"
-#include "layout/palette.h"
-#include "layoutfile/cp932.h"
+#include "layout/rules/palette.h"
+#include "layoutfile/rules/cp932.h"
 
 namespace {
 

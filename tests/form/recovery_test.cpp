@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "formfixture.h"
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "layoutstate.h"
 #include "recovery/leftrecovery.h"
 

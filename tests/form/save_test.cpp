@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "formfixture.h"
-#include "layout/palette.h"
-#include "layoutfile/itemwriter.h"
+#include "layout/rules/palette.h"
+#include "layoutfile/rules/itemwriter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/textcontrast.h"
 

@@ -5,7 +5,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 #include "layoutstate.h"
 
 namespace {

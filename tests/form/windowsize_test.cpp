@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "formfixture.h"
-#include "layoutfile/cp932.h"
+#include "layoutfile/rules/cp932.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "layoutfile/cp932.h"
-#include "layoutfile/itemreader.h"
-#include "layoutfile/itemwriter.h"
+#include "layoutfile/rules/cp932.h"
+#include "layoutfile/rules/itemreader.h"
+#include "layoutfile/rules/itemwriter.h"
 
 namespace {
 

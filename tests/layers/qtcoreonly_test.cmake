@@ -15,7 +15,7 @@ set(refused
     # through the compiler's own multiarch folder, past Qt's include folders
     "<qt6/QtGui/qcolor.h>"
     "\"QtGui/qcolor.h\"")
-set(accepted "<QtCore/QString>" "<QStringList>" "<QCoreApplication>" "\"layout/numbers.h\"")
+set(accepted "<QtCore/QString>" "<QStringList>" "<QCoreApplication>" "\"layout/rules/numbers.h\"")
 set(refusal "kovelta_rules may use the standard library and QtCore only")
 
 file(READ "${COMMANDS}" commands)

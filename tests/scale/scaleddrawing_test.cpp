@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "grabbed.h"
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 #include "toolkit/clientarea.h"
 #include "toolkit/panel.h"
 #include "toolkit/planpalette.h"

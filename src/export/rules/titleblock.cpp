@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "layout/decimaltext.h"
+#include "layout/rules/decimaltext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plan/snap.h"
+#include "plan/rules/snap.h"
 
 namespace {
 

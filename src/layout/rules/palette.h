@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "layout/colourvalue.h"
-#include "layout/defaults.h"
+#include "layout/rules/colourvalue.h"
+#include "layout/rules/defaults.h"
 
 // The objects' starting colours, in index order.
 inline constexpr std::array<ColourValue, kObjectCount> InitialPalette = {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "layoutfile/itemreader.h"
-#include "layoutfile/itemwriter.h"
+#include "layoutfile/rules/itemreader.h"
+#include "layoutfile/rules/itemwriter.h"
 
 namespace {
 

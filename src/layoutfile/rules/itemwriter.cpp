@@ -1,6 +1,6 @@
-#include "layoutfile/itemwriter.h"
+#include "layoutfile/rules/itemwriter.h"
 
-#include "layout/decimaltext.h"
+#include "layout/rules/decimaltext.h"
 
 QString textItem(const QString& text) {
     QString item = text;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "layoutfile/savefailure.h"
+#include "layoutfile/rules/savefailure.h"
 
 // Every text the program shows in a message box, an input box or a window
 // title, and the names a screen reader gives its controls, in one place so

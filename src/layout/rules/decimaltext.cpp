@@ -1,4 +1,4 @@
-#include "layout/decimaltext.h"
+#include "layout/rules/decimaltext.h"
 
 #include <QLocale>
 #include <charconv>

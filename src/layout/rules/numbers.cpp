@@ -1,4 +1,4 @@
-#include "layout/numbers.h"
+#include "layout/rules/numbers.h"
 
 #include <locale.h>
 

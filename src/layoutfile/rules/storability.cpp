@@ -1,11 +1,11 @@
-#include "layoutfile/storability.h"
+#include "layoutfile/rules/storability.h"
 
 #include <QList>
 #include <QSet>
 #include <QStringList>
 
-#include "layoutfile/cp932.h"
-#include "layoutfile/itemwriter.h"
+#include "layoutfile/rules/cp932.h"
+#include "layoutfile/rules/itemwriter.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <cerrno>
 
-#include "layoutfile/layoutlimits.h"
+#include "layoutfile/rules/layoutlimits.h"
 
 namespace {
 

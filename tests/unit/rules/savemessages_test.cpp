@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "layout/messages.h"
+#include "layout/rules/messages.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "layoutfile/holders.h"
+#include "layoutfile/rules/holders.h"
 
 #include <QLocale>
 #include <cmath>
 
-#include "layout/decimaltext.h"
-#include "layout/numbers.h"
+#include "layout/rules/decimaltext.h"
+#include "layout/rules/numbers.h"
 
 bool Holders::read(std::initializer_list<Name> names) {
     for (Name name : names) {

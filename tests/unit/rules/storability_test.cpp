@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "layoutfile/storability.h"
+#include "layoutfile/rules/storability.h"
 
 namespace {
 

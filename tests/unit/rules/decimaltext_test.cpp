@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <limits>
 
-#include "layout/decimaltext.h"
-#include "layout/numbers.h"
+#include "layout/rules/decimaltext.h"
+#include "layout/rules/numbers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "layout/scaling.h"
+#include "layout/rules/scaling.h"
 
 #include <cmath>
 
-#include "layout/numbers.h"
+#include "layout/rules/numbers.h"
 
 std::optional<QString> scaledSizeText(const QString& sizeText, double factor) {
     const double whole = std::floor(factor * lenientNumber(sizeText));

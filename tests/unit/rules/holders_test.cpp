@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "layoutfile/holders.h"
+#include "layoutfile/rules/holders.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plan/snap.h"
+#include "plan/rules/snap.h"
 
 #include <cmath>
 

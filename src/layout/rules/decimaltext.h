@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Numbers written as texts. (Reading them is layout/numbers.h.)
+// Numbers written as texts. (Reading them is layout/rules/numbers.h.)
 
 // A number as the shortest decimal text that reads back (leniently) as exactly
 // that number: plain digits with "." between 0.00001 and 1E+15 in size (and

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "layoutfile/cp932.h"
+#include "layoutfile/rules/cp932.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "layoutfile/itemreader.h"
+#include "layoutfile/rules/itemreader.h"
 
 // The eight holders A to H that loading reads items into, and the ways an
 // item converts to what a field takes. A read fills the holders it names in

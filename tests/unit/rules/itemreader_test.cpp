@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "layoutfile/itemreader.h"
+#include "layoutfile/rules/itemreader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The WCAG 2 contrast ratio, and the text colour picked for a background.
 #include <gtest/gtest.h>
 
-#include "layout/palette.h"
+#include "layout/rules/palette.h"
 #include "toolkit/colour.h"
 #include "toolkit/textcontrast.h"
 

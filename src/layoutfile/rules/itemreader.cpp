@@ -1,8 +1,8 @@
-#include "layoutfile/itemreader.h"
+#include "layoutfile/rules/itemreader.h"
 
 #include <QLocale>
 
-#include "layout/numbers.h"
+#include "layout/rules/numbers.h"
 
 bool ItemReader::atSeparator() const {
     const QChar c = text_[position_];

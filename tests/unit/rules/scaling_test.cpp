@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <cfloat>
 
-#include "layout/numbers.h"
-#include "layout/scaling.h"
+#include "layout/rules/numbers.h"
+#include "layout/rules/scaling.h"
 
 namespace {
 

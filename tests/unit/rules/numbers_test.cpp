@@ -8,7 +8,7 @@
 
 #include "builtlocale.h"
 
-#include "layout/numbers.h"
+#include "layout/rules/numbers.h"
 
 namespace {
 

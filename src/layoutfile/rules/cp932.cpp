@@ -1,4 +1,4 @@
-#include "layoutfile/cp932.h"
+#include "layoutfile/rules/cp932.h"
 
 #include <iconv.h>
 
