@@ -27,8 +27,8 @@ struct ObjectSnapshot {
 // hold it: what one undo step goes back to. Texts and the picture are
 // implicitly shared with the controls and with the neighbouring snapshots,
 // so a step that moves one panel costs little more than the numbers.
-// Grid, Snap, the grid spacing, the factor and its options, the window's
-// size and the print-mode warning are settings of the run, not of the
+// Grid, Snap, the grid spacing, the factor field and its options, the
+// window's size and the print-mode warning are settings of the run, not of the
 // layout, and are left out.
 struct LayoutSnapshot {
     // Stacking from back to front: panel indexes, and kFrame for the data panel.
@@ -49,8 +49,11 @@ struct LayoutSnapshot {
 
 LayoutSnapshot captureLayout(const Form1& form);
 
-// Puts the layout back as it was captured, through the same controls and
-// handlers a user's change runs, so that panels, captions, the outline and
-// the fields agree with one another afterwards. Leaves `changed` to the
-// caller.
+// Puts the layout back as it was captured, through the controls: texts are
+// set again, so the fields' handlers resize and redraw their panels, and the
+// captions', data panel's and outline's marks go through their menu
+// handlers; the picture's mark with `picpath`, the window's colour, each
+// panel's appearance, geometry and stacking are set on the controls
+// directly. Panels, captions, the outline and the fields agree with one
+// another afterwards. Leaves `changed` to the caller.
 void restoreLayout(Form1& form, const LayoutSnapshot& snapshot);
