@@ -17,6 +17,7 @@
 #include "catalogue.h"
 #include "memory.h"
 #include "pointer.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void fullHdPlan(BenchForm& form, bool picture) {
 void repaint(benchmark::State& state, bool picture) {
     BenchForm form;
     fullHdPlan(form, picture);
-    if (picture != form->clientArea().hasPicture()) {
+    if (picture != TestProbe::hasPicture(form->clientArea())) {
         state.SkipWithError("the picture did not load");
         return;
     }

@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "dragstep.h"
 #include "memory.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void changeUndoRedo(benchmark::State& state, const std::function<void(Form1&, in
         timed(undoing, [&] { form->history.undo(); });
         timed(redoing, [&] { form->history.redo(); });
     }
-    if (!form->history.steps().canUndo()) state.SkipWithError("the change left no step");
+    if (!TestProbe::steps(form->history).canUndo()) state.SkipWithError("the change left no step");
     const auto count = [&](const std::string& name, const Timing& t) {
         const auto perIteration = benchmark::Counter::kAvgIterations;
         state.counters[name] = benchmark::Counter(t.withRepaint, perIteration);
@@ -83,7 +84,7 @@ void historyAfterDrags(benchmark::State& state) {
         const double heap = static_cast<double>(heapInUse()) - static_cast<double>(heapBefore);
         const double resident =
             static_cast<double>(residentBytes()) - static_cast<double>(residentBefore);
-        const int kept = form->history.steps().count();
+        const int kept = TestProbe::steps(form->history).count();
         state.counters[kMicrosecondsPerStep] = us / kDrags;
         state.counters[kHeapBytesPerStep] = heap / kDrags;
         state.counters[kResidentBytesPerStep] = resident / kDrags;

@@ -46,7 +46,6 @@ public:
     // is not a picture that can be read.
     bool loadPicture(const QString& fileName);
     void clearPicture();
-    bool hasPicture() const { return !picture_.isNull(); }
     // The picture shown, and one shown again as it was (a null one clears it).
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);
@@ -64,7 +63,6 @@ public:
     // drawing them one by one, at the cost of one.
     void drawLines(const QList<QLineF>& lines);
     void clearDrawing();
-    bool hasDrawing() const { return !drawing_.isNull(); }
     // Counts every change of the drawing (lines drawn, cleared), so that
     // whoever drew it last can tell that it is still as they left it.
     quint64 drawingGeneration() const { return drawingGeneration_; }
@@ -103,6 +101,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Read by the tests alone (tests/support/testprobe.h).
+    friend struct TestProbe;
+    bool hasPicture() const { return !picture_.isNull(); }
+    bool hasDrawing() const { return !drawing_.isNull(); }
+
     QSize largestShownSize() const;
     QImage readPicture(const QString& fileName, QSize shown) const;
     void readMoreOfPictureIfNeeded();

@@ -53,8 +53,6 @@ public:
 
     // Retained drawing. Clearing also puts the text position at (0, 0).
     void clearDrawing();
-    double currentX() const { return currentX_; }
-    double currentY() const { return currentY_; }
     void setTextPosition(double x, double y);
     // An ellipse centred at (x, y). `radius` is the horizontal half-axis when
     // `aspect` (height over width) is below 1, the vertical one otherwise.
@@ -66,7 +64,6 @@ public:
     // colour, with no background behind the letters; the text position then
     // moves to the start of the next line.
     void printText(const QString& text);
-    int drawingItemCount() const { return static_cast<int>(items_.size()); }
     // The retained ellipses on `painter`, whose units are twips, with the
     // inner area's top-left corner at `inner`, outlined `penTwips` wide: the
     // panel's drawing where it is not on the screen (an export).
@@ -104,6 +101,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Read by the tests alone (tests/support/testprobe.h).
+    friend struct TestProbe;
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    int drawingItemCount() const { return static_cast<int>(items_.size()); }
+
     struct Ellipse {
         double x, y, halfWidth, halfHeight;
         FillStyle fillStyle;

@@ -41,7 +41,6 @@ public:
 
     void undo();
     void redo();
-    const QUndoStack& steps() const { return stack_; }
 
     // While an action runs, the steps its handlers would record are one.
     void enterAction();
@@ -68,6 +67,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Read by the tests alone (tests/support/testprobe.h).
+    friend struct TestProbe;
+    const QUndoStack& steps() const { return stack_; }
+
     friend class LayoutCommand;
     void push(const QObject* typedIn);
     void apply(const std::shared_ptr<const LayoutSnapshot>& to, QWidget* focus);

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "formfixture.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(Edits, SizeChangeRedrawsAnEllipseToTheNewSize) {
     form->Text2[0]->setText(QStringLiteral("1215"));
     EXPECT_DOUBLE_EQ(form->grabx, 592.5);
     EXPECT_DOUBLE_EQ(form->graby, 172.5);
-    EXPECT_EQ(form->Picture1[0]->drawingItemCount(), 1);
+    EXPECT_EQ(TestProbe::drawingItemCount(*form->Picture1[0]), 1);
 }
 
 struct VisibilityCase {

@@ -7,6 +7,7 @@
 #include "export/plandrawing.h"
 #include "export/rules/sheetlayout.h"
 #include "formfixture.h"
+#include "testprobe.h"
 
 // Ctrl+E exports the plan, Ctrl+Shift+S saves a copy of the layout: each
 // through a save dialog the prompter answers, written by the durable replace.
@@ -122,8 +123,8 @@ TEST_F(Export, ACopyHoldsSaveAsBytesAndLeavesTheLayoutModified) {
     processEvents();
     QTest::keyClicks(form->Text2[3], QStringLiteral("0"));
     ASSERT_TRUE(form->changed);
-    ASSERT_FALSE(form->history.steps().isClean());
-    const int steps = form->history.steps().count();
+    ASSERT_FALSE(TestProbe::steps(form->history).isClean());
+    const int steps = TestProbe::steps(form->history).count();
     const QString copy = folder() + QStringLiteral("elsewhere.txt");
     prompter.saveFileAnswers.push_back(copy);
     pressSaveCopy();
@@ -131,8 +132,8 @@ TEST_F(Export, ACopyHoldsSaveAsBytesAndLeavesTheLayoutModified) {
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(lastQuestion().text, form->apppath + QStringLiteral("Study.txt"));
     EXPECT_TRUE(form->changed);
-    EXPECT_EQ(form->history.steps().count(), steps);
-    EXPECT_FALSE(form->history.steps().isClean());
+    EXPECT_EQ(TestProbe::steps(form->history).count(), steps);
+    EXPECT_FALSE(TestProbe::steps(form->history).isClean());
 
     form->M_save_Click();
     EXPECT_EQ(readFile(copy), readFile(form->apppath + QStringLiteral("Study.txt")));

@@ -5,6 +5,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
+#include "testprobe.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_P(NoGridTest, DrawsNothing) {
 
     form->clientArea().clearDrawing();
     form->drawgrid();
-    EXPECT_FALSE(form->clientArea().hasDrawing());
+    EXPECT_FALSE(TestProbe::hasDrawing(form->clientArea()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoGridTest, ::testing::Values(0.0, -0.0, -120.0, -0.001, -DBL_MAX));

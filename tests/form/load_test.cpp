@@ -5,6 +5,7 @@
 #include "formfixture.h"
 #include "layout/rules/palette.h"
 #include "layoutfile/rules/cp932.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(Load, ASavedLayoutLoadsBackTheSame) {
     EXPECT_FALSE(form->Line1->isVisible());
     EXPECT_TRUE(form->m_pict->checkMark());
     EXPECT_EQ(form->picpath, picturePath);
-    EXPECT_TRUE(form->clientArea().hasPicture());
+    EXPECT_TRUE(TestProbe::hasPicture(form->clientArea()));
     EXPECT_DOUBLE_EQ(form->outerWidth(), outerWidth);
     EXPECT_DOUBLE_EQ(form->outerHeight(), outerHeight);
     EXPECT_FALSE(form->changed);
@@ -225,7 +226,7 @@ TEST_F(Load, PictureMarkWithNoPathEndsWithoutAPicture) {
                                 QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#TRUE#,\"\""))));
     EXPECT_FALSE(form->m_pict->checkMark());
     EXPECT_TRUE(form->picpath.isEmpty());
-    EXPECT_FALSE(form->clientArea().hasPicture());
+    EXPECT_FALSE(TestProbe::hasPicture(form->clientArea()));
 }
 
 TEST_F(Load, AMissingPictureKeepsItsMarkAndPath) {
@@ -236,7 +237,7 @@ TEST_F(Load, AMissingPictureKeepsItsMarkAndPath) {
                     QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#TRUE#,\"%1\"").arg(missing))));
     EXPECT_TRUE(form->m_pict->checkMark());
     EXPECT_EQ(form->picpath, missing);
-    EXPECT_FALSE(form->clientArea().hasPicture());
+    EXPECT_FALSE(TestProbe::hasPicture(form->clientArea()));
     EXPECT_FALSE(form->changed);
 }
 

@@ -1,5 +1,6 @@
 #include "formfixture.h"
 #include "layout/rules/palette.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ TEST_F(NewLayout, LeavesWhatTheLayoutDoesNotHold) {
     form->Picture1[1]->setBorderStyle(BorderStyle::None);
     form->Picture1[1]->setFillStyle(FillStyle::Solid);
     form->clientArea().drawLine(0, 0, 3000, 0);
-    ASSERT_TRUE(form->clientArea().hasDrawing());
+    ASSERT_TRUE(TestProbe::hasDrawing(form->clientArea()));
 
     form->m_new->trigger();
 
-    EXPECT_FALSE(form->clientArea().hasDrawing());  // the grid is erased...
-    EXPECT_TRUE(form->m_grid->checkMark());         // ...but Grid stays checked
+    EXPECT_FALSE(TestProbe::hasDrawing(form->clientArea()));  // the grid is erased...
+    EXPECT_TRUE(form->m_grid->checkMark());                   // ...but Grid stays checked
     EXPECT_TRUE(form->m_snap->checkMark());
     EXPECT_DOUBLE_EQ(form->gridrange, 60);
     EXPECT_TRUE(form->printmodeused);

@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 #include "layout/rules/palette.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_P(PressTest, RotatesTogglesOrOnlyRedraws) {
     EXPECT_DOUBLE_EQ(panel->twips().width(), form->Text2[4]->text().toDouble());
     EXPECT_DOUBLE_EQ(panel->twips().height(), form->Text3[4]->text().toDouble());
     EXPECT_EQ(panel->tag(), QString::fromLatin1(c.marker));
-    EXPECT_EQ(panel->drawingItemCount(), panel->tag() == u"C" ? 1 : 0) << "redrawn";
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), panel->tag() == u"C" ? 1 : 0) << "redrawn";
     EXPECT_TRUE(form->changed);
 }
 
@@ -112,7 +113,7 @@ TEST_F(PanelPress, ShapeToggleThereAndBack) {
     EXPECT_EQ(panel->borderStyle(), BorderStyle::Sunken);
     EXPECT_EQ(panel->backgroundColour(), colour);
     EXPECT_EQ(panel->fillColour(), colour);
-    EXPECT_EQ(panel->drawingItemCount(), 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), 0);
 
     image = panel->grab().toImage();
     EXPECT_EQ(image.pixel(20, 12), rgb(colour)) << "box inside";
@@ -144,11 +145,11 @@ TEST_F(PanelPress, PanelWithoutMarkerBecomesABox) {
 TEST_F(PanelPress, PrimaryPressDoesNotReachThePressHandler) {
     form->Picture1[3]->printText(QStringLiteral("stale"));
     QTest::mousePress(form->Picture1[3], Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(form->Picture1[3]->drawingItemCount(), 1);
+    EXPECT_EQ(TestProbe::drawingItemCount(*form->Picture1[3]), 1);
     EXPECT_EQ(form->clientArea().draggedPanel(), form->Picture1[3]);
     QTest::mouseRelease(form->Picture1[3], Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->clientArea().draggedPanel(), nullptr);
-    EXPECT_EQ(form->Picture1[3]->drawingItemCount(), 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(*form->Picture1[3]), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     void expectNoPicture() {
         EXPECT_FALSE(form->m_pict->checkMark());
         EXPECT_TRUE(form->picpath.isEmpty());
-        EXPECT_FALSE(form->clientArea().hasPicture());
+        EXPECT_FALSE(TestProbe::hasPicture(form->clientArea()));
         EXPECT_FALSE(form->changed);
     }
 };

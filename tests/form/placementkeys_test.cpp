@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "formfixture.h"
+#include "testprobe.h"
 #include "toolkit/shiftstate.h"
 
 namespace {
@@ -176,7 +177,7 @@ TEST_P(PlacementKeys, PlaceAsTheMouseDoesInOneUndoStep) {
     EXPECT_EQ(placed->tag(), form->Picture1[kObject]->tag());
     EXPECT_TRUE(placed->isVisible());
     EXPECT_TRUE(form->changed);
-    EXPECT_EQ(form->history.steps().count(), c.moved ? 1 : 0);
+    EXPECT_EQ(TestProbe::steps(form->history).count(), c.moved ? 1 : 0);
     // The next key acts on the object placed: the copy's name field, or the
     // field the key was typed in.
     QWidget* focus =

@@ -4,6 +4,7 @@
 #include "formfixture.h"
 #include "grabbed.h"
 #include "layout/rules/palette.h"
+#include "testprobe.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(PlanDrawing, EllipseFillsThePanelFromItsTopLeftAndLeavesItsCentreInTheGra
 
     EXPECT_DOUBLE_EQ(form->grabx, 292.5);
     EXPECT_DOUBLE_EQ(form->graby, 172.5);
-    EXPECT_EQ(panel->drawingItemCount(), 1);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), 1);
 
     // 615 x 375 twips is 41 x 25 pixels; half-axes of 292.5 and 172.5 twips
     // reach the left and top edges and end 30 twips (2 pixels) short of the
@@ -60,7 +61,7 @@ TEST_F(PlanDrawing, BoxShowsOnlyItsBackgroundAndLeavesTheGrabPointAlone) {
     form->ObjRefresh(3);
     processEvents();
 
-    EXPECT_EQ(panel->drawingItemCount(), 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), 0);
     EXPECT_DOUBLE_EQ(form->grabx, 100);
     EXPECT_DOUBLE_EQ(form->graby, 60);
     const QImage image = grabbed(panel);
@@ -77,9 +78,9 @@ TEST_F(PlanDrawing, PanelWithoutMarkerIsOnlyCleared) {
 
     form->ObjRefresh(1);
 
-    EXPECT_EQ(panel->drawingItemCount(), 0);
-    EXPECT_DOUBLE_EQ(panel->currentX(), 0);
-    EXPECT_DOUBLE_EQ(panel->currentY(), 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), 0);
+    EXPECT_DOUBLE_EQ(TestProbe::currentX(*panel), 0);
+    EXPECT_DOUBLE_EQ(TestProbe::currentY(*panel), 0);
     EXPECT_DOUBLE_EQ(form->grabx, 100);
 }
 
@@ -90,13 +91,13 @@ TEST_P(CaptionTest, NameIsPrintedAtTheTopLeftOnlyWhenCaptionsAreShown) {
     form->ObjRefresh(0);
     processEvents();
     const QImage without = grabbed(panel);
-    EXPECT_EQ(panel->drawingItemCount(), GetParam() ? 1 : 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), GetParam() ? 1 : 0);
 
     form->m_capt->setCheckMark(true);
     form->ObjRefresh(0);
     processEvents();
     const QImage with = grabbed(panel);
-    EXPECT_EQ(panel->drawingItemCount(), GetParam() ? 2 : 1);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), GetParam() ? 2 : 1);
 
     // The letters change pixels in the first line only; the rest of the
     // panel looks as before.
@@ -149,7 +150,7 @@ TEST_P(SmallEllipseTest, TooSmallForAnEllipseDrawsOnlyTheCaption) {
 
     EXPECT_DOUBLE_EQ(form->grabx, c.width / 2 - 15);
     EXPECT_DOUBLE_EQ(form->graby, c.height / 2 - 15);
-    EXPECT_EQ(panel->drawingItemCount(), c.drawn ? 2 : 1);
+    EXPECT_EQ(TestProbe::drawingItemCount(*panel), c.drawn ? 2 : 1);
     EXPECT_EQ(grabbed(panel).width(), twipsToPixels(c.width));
 }
 

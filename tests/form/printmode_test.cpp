@@ -5,6 +5,7 @@
 #include "formfixture.h"
 #include "grabbed.h"
 #include "layout/rules/palette.h"
+#include "testprobe.h"
 #include "toolkit/shiftstate.h"
 
 namespace {
@@ -92,9 +93,9 @@ TEST_P(StrippedTest, WhitePanelsWithCaptionsAndNoDataPanel) {
     EXPECT_TRUE(form->m_capt->checkMark());
     EXPECT_TRUE(form->Frame1->isHidden());
     EXPECT_EQ(form->clientArea().backgroundColour(), kWhiteColour);
-    EXPECT_FALSE(form->clientArea().hasDrawing()) << "the grid is erased";
+    EXPECT_FALSE(TestProbe::hasDrawing(form->clientArea())) << "the grid is erased";
     EXPECT_TRUE(form->m_grid->checkMark());
-    EXPECT_TRUE(form->clientArea().hasPicture());
+    EXPECT_TRUE(TestProbe::hasPicture(form->clientArea()));
     EXPECT_TRUE(form->printmodeused);
     EXPECT_EQ(form->changed, GetParam());
 
@@ -105,7 +106,7 @@ TEST_P(StrippedTest, WhitePanelsWithCaptionsAndNoDataPanel) {
         EXPECT_EQ(panel->fillColour(), kWhiteColour);
         EXPECT_EQ(panel->borderStyle(), i == kEllipse ? BorderStyle::None : BorderStyle::Sunken);
         // The caption, after the ellipse on an ellipse panel.
-        EXPECT_EQ(panel->drawingItemCount(), i == kEllipse ? 2 : 1);
+        EXPECT_EQ(TestProbe::drawingItemCount(*panel), i == kEllipse ? 2 : 1);
         EXPECT_EQ(form->Text1[i]->backgroundColour(), InitialPalette[i]) << "colour of record";
     }
     EXPECT_TRUE(form->Line1->isVisible());
@@ -138,7 +139,7 @@ TEST_F(PrintMode, ResizingDrawsTheGridAgain) {
     form->setClientSize(9000, 6000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->clientHeight() == 6000; }));
     processEvents();
-    EXPECT_TRUE(form->clientArea().hasDrawing());
+    EXPECT_TRUE(TestProbe::hasDrawing(form->clientArea()));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "layout/rules/messages.h"
 #include "layoutstate.h"
 #include "recovery/leftrecovery.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -363,7 +364,7 @@ TEST_F(Recovery, ALeftLayoutIsOfferedAndYesPutsItBackModified) {
     const QString left = leaveRecovery(QStringLiteral("居間"), at(2, 10, 15));
     drag(0, 900, 500);
     const LayoutState before = LayoutState::of(*form);
-    const int stepsBefore = form->history.steps().count();
+    const int stepsBefore = TestProbe::steps(form->history).count();
     prompter.messageAnswers = {kAnswerYes};
     form->offerLeftRecoveries();
     processEvents();
@@ -373,7 +374,7 @@ TEST_F(Recovery, ALeftLayoutIsOfferedAndYesPutsItBackModified) {
     EXPECT_EQ(prompter.asked[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(prompter.asked[0].title.isEmpty()) << "titled with the program's name";
     EXPECT_TRUE(form->changed);
-    EXPECT_EQ(form->history.steps().count(), stepsBefore + 1);
+    EXPECT_EQ(TestProbe::steps(form->history).count(), stepsBefore + 1);
     EXPECT_FALSE(QFile::exists(left)) << "taken back, it is this copy's own now";
     const auto own = ownRecord();
     ASSERT_TRUE(own.has_value());
@@ -406,7 +407,7 @@ TEST_F(Recovery, NoRemovesTheFileAndLeavesTheLayout) {
     EXPECT_FALSE(QFile::exists(left));
     expectSameLayout(LayoutState::of(*form), before);
     EXPECT_FALSE(form->changed);
-    EXPECT_EQ(form->history.steps().count(), 0);
+    EXPECT_EQ(TestProbe::steps(form->history).count(), 0);
 
     form->offerLeftRecoveries();
     EXPECT_EQ(prompter.asked.size(), 1u) << "offered once";

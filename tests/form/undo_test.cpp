@@ -7,6 +7,7 @@
 #include "grabbed.h"
 #include "layout/rules/messages.h"
 #include "layoutstate.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ public:
         return LayoutState::of(*form);
     }
 
-    int steps() const { return form->history.steps().count(); }
+    int steps() const { return TestProbe::steps(form->history).count(); }
 
     static QString pictureFile() { return QStringLiteral(KOVELTA_TEST_DATA "/picture.gif"); }
 };
@@ -513,9 +514,9 @@ TEST_F(Sequence, UndoingPrintmodeDrawsAShownGridAgain) {
     form->m_grid->trigger();
     prompter.messageAnswers = {kAnswerYes};
     form->m_printmode->trigger();
-    ASSERT_FALSE(form->clientArea().hasDrawing()) << "print mode erases the grid";
+    ASSERT_FALSE(TestProbe::hasDrawing(form->clientArea())) << "print mode erases the grid";
     undo();
-    EXPECT_TRUE(form->clientArea().hasDrawing());
+    EXPECT_TRUE(TestProbe::hasDrawing(form->clientArea()));
 }
 
 // Settings of the run and what only shows the layout: no step, and undo
@@ -573,7 +574,7 @@ TEST_F(Sequence, KeepsTheLastThousandSteps) {
     EXPECT_EQ(steps(), 1000);
     for (int i = 0; i < 1000; ++i) form->history.undo();
     EXPECT_FALSE(form->m_outline->checkMark()) << "1,000 of 1,005 toggles undone";
-    EXPECT_FALSE(form->history.steps().canUndo());
+    EXPECT_FALSE(TestProbe::steps(form->history).canUndo());
 }
 
 class Typing : public Undo {};

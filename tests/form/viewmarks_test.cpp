@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 #include "grabbed.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](Form1& f) {
                                      // Boxes hold nothing in their drawing but the caption.
                                      for (Panel* panel : f.Picture1)
-                                         if (panel->drawingItemCount() != 1) return false;
+                                         if (TestProbe::drawingItemCount(*panel) != 1) return false;
                                      return true;
                                  }},
                       ToggleCase{"UsedOutLine", &Form1::m_outline,
@@ -102,8 +103,8 @@ TEST_F(ViewMarks, GridDrawsThenClearsWithoutChangingTheLayout) {
     form->m_grid->trigger();
     EXPECT_FALSE(form->m_grid->checkMark());
     EXPECT_TRUE(inkedColumns().empty());
-    EXPECT_FALSE(form->clientArea().hasDrawing());
-    EXPECT_TRUE(form->clientArea().hasPicture());
+    EXPECT_FALSE(TestProbe::hasDrawing(form->clientArea()));
+    EXPECT_TRUE(TestProbe::hasPicture(form->clientArea()));
     EXPECT_FALSE(form->changed);
 }
 
@@ -205,7 +206,7 @@ TEST_P(SpacingAnswerTest, SpacingIsTheLenientNumberOfTheAnswer) {
     if (c.everyPixels > 0)
         EXPECT_EQ(inkedColumns(), everyNth(c.everyPixels));
     else
-        EXPECT_FALSE(form->clientArea().hasDrawing());
+        EXPECT_FALSE(TestProbe::hasDrawing(form->clientArea()));
     EXPECT_FALSE(form->changed);
 }
 

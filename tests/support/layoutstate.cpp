@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grabbed.h"
+#include "testprobe.h"
 #include "window/form1.h"
 
 namespace {
@@ -37,7 +38,7 @@ void addObject(QStringList& out, Form1& form, int i) {
                QLatin1Char('/') + describeColour(p.fillColour())
         << o + QStringLiteral("fill solid ") + QString::number(p.fillStyle() == FillStyle::Solid)
         << o + QStringLiteral("border ") + QString::number(p.borderStyle() == BorderStyle::Sunken)
-        << o + QStringLiteral("drawn items ") + QString::number(p.drawingItemCount());
+        << o + QStringLiteral("drawn items ") + QString::number(TestProbe::drawingItemCount(p));
 }
 
 void addWalls(QStringList& out, Form1& form) {

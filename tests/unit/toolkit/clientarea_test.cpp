@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "grabbed.h"
+#include "testprobe.h"
 #include "toolkit/clientarea.h"
 #include "toolkit/colour.h"
 #include "toolkit/lineshape.h"
@@ -37,7 +38,7 @@ TEST(ClientAreaDrawing, LinesLieUnderLineShapesAndClearWithTheBackground) {
     EXPECT_NE(grabbedPixel(area, 41, 30), white);
     EXPECT_EQ(grabbedPixel(area, 20, 30), white);
     area.setBackgroundColour(kWhiteColour);
-    EXPECT_FALSE(area.hasDrawing());
+    EXPECT_FALSE(TestProbe::hasDrawing(area));
     EXPECT_EQ(grabbedPixel(area, 10, 30), white);
     EXPECT_NE(grabbedPixel(area, 40, 30), white);  // the shape stays
     wall.setVisible(false);
@@ -73,7 +74,7 @@ TEST(ClientAreaDrawing, NoLinesAllocateNoDrawing) {
     ClientArea area(nullptr);
     area.resize(100, 60);
     area.drawLines({});
-    EXPECT_FALSE(area.hasDrawing());
+    EXPECT_FALSE(TestProbe::hasDrawing(area));
 }
 
 // With no picture the drawing holds the background too; with one it is a
@@ -180,7 +181,7 @@ TEST(ClientAreaPicture, LoadsPicturesAndRefusesOtherFiles) {
     text.close();
 
     EXPECT_FALSE(area.loadPicture(text.fileName()));
-    EXPECT_FALSE(area.hasPicture());
+    EXPECT_FALSE(TestProbe::hasPicture(area));
     EXPECT_TRUE(area.loadPicture(png));
     area.show();
     EXPECT_EQ(grabbedPixel(area, 5, 5), QColor(Qt::red));  // unscaled, at the top-left

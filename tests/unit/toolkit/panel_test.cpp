@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grabbed.h"
+#include "testprobe.h"
 #include "toolkit/colour.h"
 #include "toolkit/panel.h"
 #include "toolkit/planpalette.h"
@@ -68,7 +69,7 @@ TEST(PanelDrawing, RefusesEllipsesWithoutPositiveHalfAxes) {
           std::pair{10.0, -1.0}, std::pair{double(NAN), 1.0}}) {
         EXPECT_FALSE(panel.drawEllipse(0, 0, radius, aspect)) << radius << " " << aspect;
     }
-    EXPECT_EQ(panel.drawingItemCount(), 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(panel), 0);
 }
 
 TEST(PanelDrawing, BackgroundColourAndClearEraseTheDrawing) {
@@ -76,12 +77,12 @@ TEST(PanelDrawing, BackgroundColourAndClearEraseTheDrawing) {
     Panel panel(&host);
     panel.setTextPosition(100, 200);
     panel.printText(QStringLiteral("Bed"));
-    EXPECT_DOUBLE_EQ(panel.currentX(), 0);
-    EXPECT_GT(panel.currentY(), 200);
-    EXPECT_EQ(panel.drawingItemCount(), 1);
+    EXPECT_DOUBLE_EQ(TestProbe::currentX(panel), 0);
+    EXPECT_GT(TestProbe::currentY(panel), 200);
+    EXPECT_EQ(TestProbe::drawingItemCount(panel), 1);
     panel.setBackgroundColour(kRed);
-    EXPECT_EQ(panel.drawingItemCount(), 0);
-    EXPECT_DOUBLE_EQ(panel.currentY(), 0);
+    EXPECT_EQ(TestProbe::drawingItemCount(panel), 0);
+    EXPECT_DOUBLE_EQ(TestProbe::currentY(panel), 0);
 }
 
 TEST(PanelBorder, SunkenEdgeIsThirtyTwipsASide) {
