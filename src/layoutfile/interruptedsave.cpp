@@ -22,7 +22,7 @@ constexpr qint64 kLargestJournal = kLargestLayoutFile + 4096;
 // eight letters or digits.
 bool isCopyName(const QByteArray& name, const QByteArray& prefix) {
     if (!name.startsWith(prefix) || name.size() != prefix.size() + 8) return false;
-    for (char c : name.sliced(prefix.size())) {
+    for (const char c : QByteArrayView(name).sliced(prefix.size())) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!letter && !(c >= '0' && c <= '9')) return false;
     }
@@ -77,14 +77,12 @@ Outcome repairFrom(FileCalls& calls, int fd, const struct stat& file, const File
         QByteArray now;
         // A finished save is never undone, and bytes the save never touched
         // are not written again.
-        if (!readAll(calls, fd, now)) {
-            outcome = Outcome::Kept;
-        } else if (savedState(*journal, now) != SavedState::Torn ||
-                   overwrite(calls, fd, journal->oldBytes) == Overwrite::Done) {
-            outcome = removeCopy(calls, path, status);
-        } else {
-            outcome = Outcome::Kept;
-        }
+        // A file that cannot be read, or a torn one that cannot be written
+        // back, keeps its copy for the next repair.
+        const bool settled =
+            readAll(calls, fd, now) && (savedState(*journal, now) != SavedState::Torn ||
+                                        overwrite(calls, fd, journal->oldBytes) == Overwrite::Done);
+        outcome = settled ? removeCopy(calls, path, status) : Outcome::Kept;
     }
     const int error = errno;
     calls.close(copy);

@@ -5,7 +5,7 @@
 #include "window/form1.h"
 
 std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {
-    const std::optional<SaveFailure> failure = writeLayoutFile(savefilename);
+    std::optional<SaveFailure> failure = writeLayoutFile(savefilename);
     // A failed save leaves the layout and `changed` as they were.
     if (!failure) changed = false;
     return failure;

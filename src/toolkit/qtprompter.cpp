@@ -119,7 +119,8 @@ namespace {
 QString suffixOf(const QString& filter) {
     const qsizetype star = filter.indexOf(QLatin1String("*."));
     if (star < 0) return QString();
-    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), star);
+    static const QRegularExpression endOfSuffix(QStringLiteral("[ )]"));
+    const qsizetype end = filter.indexOf(endOfSuffix, star);
     return filter.mid(star + 2, end < 0 ? -1 : end - star - 2);
 }
 
@@ -136,6 +137,8 @@ std::optional<QString> QtPrompter::saveFile(const QString& fileName, const QStri
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.first();
 }

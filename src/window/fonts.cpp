@@ -62,7 +62,7 @@ void warnIfNoJapaneseFont() {
 // none installed, all are named, so that Qt still picks its best substitute.
 QFont japaneseFont() {
     static const QStringList families = [] {
-        const QStringList installed = installedFamilies();
+        const QStringList& installed = installedFamilies();
         return installed.isEmpty() ? kJapaneseGothicFamilies : installed;
     }();
     QFont font;
