@@ -9,6 +9,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/qtprinter.h"
 #include "toolkit/qtprompter.h"
+#include "toolkit/startupmarks.h"
 #include "toolkit/styleimages.h"
 #include "window/fonts.h"
 #include "window/form1.h"
@@ -16,6 +17,7 @@
 #include "window/usage.h"
 
 int main(int argc, char* argv[]) {
+    markStartupPhase("main");
     const auto usage = [&] {
         return usageText(saveFolderFor(Platform::fromApplication(argc, argv).programFolder()));
     };
@@ -27,16 +29,20 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KOVELTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kovelta"));
     serveStyleImagesFromMemory();
+    markStartupPhase("QApplication");
     installQtTranslation();
     installProgramTranslation();
     warnIfNoJapaneseFont();
+    markStartupPhase("fonts");
 
     QtPrompter prompter;
     QtPrinter printer;
     Platform platform = Platform::fromApplication(argc, argv);
     Form1 form(prompter, printer, platform);
     prompter.setParent(&form);
+    markStartupPhase("Form_Load");
     form.show();
+    markStartupPhase("show");
     // Layouts that copies which ended unsaved left are offered once the
     // window is up, so that the question has the window behind it.
     QTimer::singleShot(0, &form, &Form1::offerLeftRecoveries);

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <array>
 
+#include "toolkit/startupmarks.h"
+
 namespace {
 
 // Twips to pixels, as Kovelta places its controls.
@@ -70,7 +72,9 @@ void buildControls(QWidget* area) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    markStartupPhase("main");
     QApplication app(argc, argv);
+    markStartupPhase("QApplication");
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
 
@@ -84,11 +88,14 @@ int main(int argc, char* argv[]) {
             menu->addSeparator();
     }
 
+    markStartupPhase("menu");
     QWidget* area = new QWidget(&window);
     window.setCentralWidget(area);
     buildControls(area);
+    markStartupPhase("plan");
 
     window.resize(537, 359 + window.menuBar()->sizeHint().height());
     window.show();
+    markStartupPhase("show");
     return app.exec();
 }

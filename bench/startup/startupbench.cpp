@@ -2,7 +2,10 @@
 // turn, each timed from just before the process is spawned to the moment its
 // window, seen from the X server, shows object 0's colour at object 0's
 // place; then reads the process's peak resident memory (VmHWM) with the
-// window up. Writes a Markdown section with the medians, ranges and ratios.
+// window up. Each program marks the end of its start-up phases in a file
+// named by KOVELTA_STARTUP_MARKS (toolkit/startupmarks.h), on the same steady
+// clock. Writes a Markdown section with the medians, ranges, ratios and the
+// phases.
 //
 // Usage: startupbench --kovelta PATH --bare PATH --layout FILE --runs N --out FILE
 //                     [--layout-note TEXT]
@@ -46,10 +49,37 @@ constexpr auto kPollInterval = 1ms;
 // read, so that the work of the first event loop turns is counted.
 constexpr auto kSettle = 300ms;
 
+// The phases in the order a table lists them; a program marks the end of
+// those it has, and the first paint ends when the X server shows the frame.
+const std::vector<std::string> kPhases = {"main", "QApplication", "fonts", "plan",
+                                          "menu", "Form_Load",    "show",  "first paint"};
+
 struct Launch {
     double milliseconds = 0;
     double peakKiB = 0;
+    // Milliseconds from the end of the mark before (or the spawn) to each
+    // phase's end.
+    std::map<std::string, double> phases;
 };
+
+// Reads "phase nanoseconds" lines, in the order they were written, and turns
+// them into each phase's length.
+std::map<std::string, double> phaseLengths(const std::string& path, Clock::time_point start,
+                                           Clock::time_point painted) {
+    std::map<std::string, double> lengths;
+    std::ifstream marks(path);
+    std::string phase;
+    long long nanoseconds = 0;
+    auto previous = start;
+    while (marks >> phase >> nanoseconds) {
+        const Clock::time_point at{std::chrono::nanoseconds(nanoseconds)};
+        lengths[phase] = std::chrono::duration<double, std::milli>(at - previous).count();
+        previous = at;
+    }
+    lengths["first paint"] = std::chrono::duration<double, std::milli>(painted - previous).count();
+    std::remove(path.c_str());
+    return lengths;
+}
 
 std::optional<double> peakResidentKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -71,7 +101,8 @@ void stop(XProbe& probe, pid_t pid, ::Window window) {
     std::this_thread::sleep_for(50ms);
 }
 
-std::optional<Launch> launch(XProbe& probe, const std::vector<std::string>& command) {
+std::optional<Launch> launch(XProbe& probe, const std::vector<std::string>& command,
+                             const std::string& marksPath) {
     std::vector<char*> argv;
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -80,10 +111,13 @@ std::optional<Launch> launch(XProbe& probe, const std::vector<std::string>& comm
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
+    std::remove(marksPath.c_str());
+    setenv("KOVELTA_STARTUP_MARKS", marksPath.c_str(), 1);
     pid_t pid = 0;
     const auto start = Clock::now();
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    unsetenv("KOVELTA_STARTUP_MARKS");
     if (failed) {
         std::fprintf(stderr, "startupbench: cannot start %s: %s\n", argv[0], std::strerror(failed));
         return std::nullopt;
@@ -113,7 +147,8 @@ std::optional<Launch> launch(XProbe& probe, const std::vector<std::string>& comm
     const std::optional<double> peak = peakResidentKiB(pid);
     stop(probe, pid, window);
     if (!peak) return std::nullopt;
-    return Launch{std::chrono::duration<double, std::milli>(*painted - start).count(), *peak};
+    return Launch{std::chrono::duration<double, std::milli>(*painted - start).count(), *peak,
+                  phaseLengths(marksPath, start, *painted)};
 }
 
 struct Options {
@@ -178,22 +213,30 @@ int main(int argc, char** argv) {
         std::string name;
         std::vector<std::string> command;
         std::vector<double> ms, mib;
+        std::map<std::string, std::vector<double>> phases;
     };
     std::vector<Subject> subjects = {
-        {"kovelta", {options->kovelta}, {}, {}},
-        {"bare", {options->bare}, {}, {}},
-        {"kovelta with a layout file", {options->kovelta, options->layout}, {}, {}},
+        {"kovelta", {options->kovelta}, {}, {}, {}},
+        {"bare", {options->bare}, {}, {}, {}},
+        {"kovelta with a layout file", {options->kovelta, options->layout}, {}, {}, {}},
     };
+    char folder[] = "/tmp/startupbench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::fprintf(stderr, "startupbench: cannot make a folder for the marks\n");
+        return 1;
+    }
+    const std::string marksPath = std::string(folder) + "/marks";
 
     // One unmeasured start of each first, so that every measured start finds
     // the libraries and fonts in the page cache alike.
     for (Subject& s : subjects) {
-        if (!launch(probe, s.command)) return 1;
+        if (!launch(probe, s.command, marksPath)) return 1;
     }
     for (int run = 0; run < options->runs; ++run) {
         for (Subject& s : subjects) {
-            const std::optional<Launch> l = launch(probe, s.command);
+            const std::optional<Launch> l = launch(probe, s.command, marksPath);
             if (!l) return 1;
+            for (const auto& [phase, ms] : l->phases) s.phases[phase].push_back(ms);
             s.ms.push_back(l->milliseconds);
             s.mib.push_back(l->peakKiB / 1024);
             std::printf("run %d  %-28s %8.2f ms  %8.2f MiB\n", run + 1, s.name.c_str(),
@@ -230,6 +273,33 @@ int main(int argc, char** argv) {
        << " |\n"
        << "| Peak resident memory | " << verdict(kMem.median / bareMem.median, 1.10) << " |\n\n";
     if (!options->layoutNote.empty()) md << options->layoutNote << "\n\n";
+
+    md << "### Start-up phases\n\n"
+          "Medians of the same runs, in milliseconds: each phase from the end of the one "
+          "before it (until `main` from the spawn; the first paint from the end of `show` "
+          "until the X server shows the frame). The programs mark the end of each phase "
+          "they have; the yardstick builds its menu before its controls and has no fonts "
+          "or `Form_Load` of its own. QApplication includes the application's names and "
+          "the style's images; fonts includes the translations; `Form_Load` is the rest "
+          "of Form1's constructor (tab order, events, screen-reader names, `Form_Load`, "
+          "the undo history); the window itself is made in the first phase after the fonts, "
+          "`plan` in kovelta and `menu` in the yardstick.\n\n"
+       << "| Phase | kovelta | kovelta with a layout file | bare |\n|---|---:|---:|---:|\n";
+    const auto phaseCell = [](const Subject& s, const std::string& phase) -> std::string {
+        const auto found = s.phases.find(phase);
+        if (found == s.phases.end() || found->second.empty()) return "—";
+        return fixed(summarize(found->second).median, 2);
+    };
+    for (const std::string& phase : kPhases) {
+        const std::string name = phase == "first paint" ? phase
+                                 : phase == "main"      ? "until `main`"
+                                                        : "`" + phase + "`";
+        md << "| " << name << " | " << phaseCell(subjects[0], phase) << " | "
+           << phaseCell(subjects[2], phase) << " | " << phaseCell(subjects[1], phase) << " |\n";
+    }
+    md << "| the whole start (median) | " << fixed(kStart.median, 2) << " | "
+       << fixed(fileStart.median, 2) << " | " << fixed(bareStart.median, 2) << " |\n\n";
+    rmdir(folder);
 
     std::ofstream out(options->out);
     out << md.str();

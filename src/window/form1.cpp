@@ -6,6 +6,7 @@
 #include "layout/rules/messages.h"
 
 #include "toolkit/platform.h"
+#include "toolkit/startupmarks.h"
 #include "window/accessiblenames.h"
 #include "window/filekeys.h"
 #include "window/fonts.h"
@@ -19,7 +20,9 @@ Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(programIcon());
     buildPlan();
+    markStartupPhase("plan");
     buildMenu();
+    markStartupPhase("menu");
     orderTabStops();
     setClientSize(8055, 5385);
     connectEvents();
