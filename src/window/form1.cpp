@@ -11,9 +11,9 @@
 #include "window/filekeys.h"
 #include "window/fonts.h"
 #include "window/icon.h"
-#include "window/inspector.h"
 #include "window/keyboardcommandkeys.h"
 #include "window/placementtooltips.h"
+#include "window/roomwindow.h"
 
 Form1::Form1(Prompter& prompter, Printer& printer, Platform& platform)
     : CD1(prompter), prompter_(prompter), printer_(printer), platform_(platform) {

@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "formfixture.h"
-#include "window/inspector.h"
+#include "window/roomwindow.h"
 
 namespace {
 
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, PlacementToolTip, ::testing::ValuesIn(kTips)
 
 class RoomWindow : public FormTest {
 protected:
-    Inspector* openWithF4() {
+    ::RoomWindow* openWithF4() {
         form->Text7->setText(QStringLiteral("Study"));
         form->Text1[0]->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(form->Text1[0], Qt::Key_F4);
         processEvents();
-        return form->findChild<Inspector*>();
+        return form->findChild<::RoomWindow*>();
     }
-    static QString cell(Inspector* w, int row, int column) {
+    static QString cell(::RoomWindow* w, int row, int column) {
         const QTableWidgetItem* item = w->table().item(row, column);
         return item ? item->text() : QStringLiteral("(none)");
     }
@@ -90,7 +90,7 @@ TEST_F(RoomWindow, ListsEveryObjectWithItsWallsAndWarnings) {
     form->Text1[1]->setText(QStringLiteral("Bed"));
     form->Picture1[2]->twips().move(30, 1500);
     form->Check1[3]->setValue(0);
-    Inspector* w = openWithF4();
+    ::RoomWindow* w = openWithF4();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
@@ -118,7 +118,7 @@ TEST_F(RoomWindow, ListsEveryObjectWithItsWallsAndWarnings) {
 }
 
 TEST_F(RoomWindow, FollowsEveryChangeWhileOpen) {
-    Inspector* w = openWithF4();
+    ::RoomWindow* w = openWithF4();
     ASSERT_NE(w, nullptr);
     // A keyboard placement, a typed size, a room corner and a rename.
     form->Text1[2]->setFocus(Qt::OtherFocusReason);
@@ -140,7 +140,7 @@ TEST_F(RoomWindow, FollowsEveryChangeWhileOpen) {
 }
 
 TEST_F(RoomWindow, ReturnGoesToTheObjectsNameFieldAndEscapeCloses) {
-    Inspector* w = openWithF4();
+    ::RoomWindow* w = openWithF4();
     ASSERT_NE(w, nullptr);
     w->table().setCurrentCell(0, 1);
     QTest::keyClick(&w->table(), Qt::Key_Down);
@@ -153,7 +153,7 @@ TEST_F(RoomWindow, ReturnGoesToTheObjectsNameFieldAndEscapeCloses) {
     // F4 again brings the same window back; Escape closes it.
     QTest::keyClick(form->Text1[2], Qt::Key_F4);
     processEvents();
-    EXPECT_EQ(form->findChildren<Inspector*>().size(), 1);
+    EXPECT_EQ(form->findChildren<::RoomWindow*>().size(), 1);
     EXPECT_TRUE(w->isVisible());
     QTest::keyClick(&w->table(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());

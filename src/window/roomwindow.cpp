@@ -1,4 +1,4 @@
-#include "window/inspector.h"
+#include "window/roomwindow.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,9 +47,9 @@ QString warningsFor(const Form1& form, int i) {
 
 }  // namespace
 
-Inspector::Inspector(Form1& form)
+RoomWindow::RoomWindow(Form1& form)
     : QWidget(&form, Qt::Window), form_(form), table_(new QTableWidget(this)) {
-    setObjectName(QStringLiteral("Inspector"));
+    setObjectName(QStringLiteral("RoomWindow"));
     const QStringList headings = roomWindowHeadings();
     table_->setColumnCount(int(headings.size()));
     table_->setRowCount(Form1::kObjectCount);
@@ -67,7 +67,7 @@ Inspector::Inspector(Form1& form)
     watchLayout();
 }
 
-void Inspector::open() {
+void RoomWindow::open() {
     refresh();
     show();
     raise();
@@ -76,7 +76,7 @@ void Inspector::open() {
     if (!table_->currentIndex().isValid()) table_->setCurrentCell(0, kName);
 }
 
-void Inspector::watchLayout() {
+void RoomWindow::watchLayout() {
     const auto follow = [this] { scheduleRefresh(); };
     for (int i = 0; i < Form1::kObjectCount; ++i) {
         for (TextField* field : {form_.Text1[i], form_.Text2[i], form_.Text3[i]})
@@ -91,7 +91,7 @@ void Inspector::watchLayout() {
         connect(wall, &LineShape::changed, this, follow);
 }
 
-void Inspector::scheduleRefresh() {
+void RoomWindow::scheduleRefresh() {
     if (!isVisible() || refreshPending_) return;
     refreshPending_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -100,7 +100,7 @@ void Inspector::scheduleRefresh() {
     });
 }
 
-void Inspector::refresh() {
+void RoomWindow::refresh() {
     setWindowTitle(roomWindowTitle(form_.Text7->text()));
     const Box room = form_.roomBox();
     for (int i = 0; i < Form1::kObjectCount; ++i) {
@@ -123,14 +123,14 @@ void Inspector::refresh() {
     table_->resizeColumnsToContents();
 }
 
-void Inspector::goToObject(int row) {
+void RoomWindow::goToObject(int row) {
     if (row < 0 || row >= Form1::kObjectCount) return;
     form_.activateWindow();
     // A hidden object's fields are hidden too; its check box waits instead.
     if (!form_.Text1[row]->takeFocus()) form_.Check1[row]->setFocus(Qt::OtherFocusReason);
 }
 
-bool Inspector::eventFilter(QObject* watched, QEvent* event) {
+bool RoomWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -160,8 +160,8 @@ bool Inspector::eventFilter(QObject* watched, QEvent* event) {
 void offerRoomWindow(Form1& form) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F4), &form);
     QObject::connect(key, &QShortcut::activated, &form, [&form] {
-        auto* inspector = form.findChild<Inspector*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!inspector) inspector = new Inspector(form);
-        inspector->open();
+        auto* roomWindow = form.findChild<RoomWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!roomWindow) roomWindow = new RoomWindow(form);
+        roomWindow->open();
     });
 }

@@ -11,10 +11,10 @@ class QTableWidget;
 // change while it is open, and is used from the keyboard: the arrows move
 // through the rows, Return puts the focus in the row's object's name field
 // in the main window, Escape closes it.
-class Inspector : public QWidget {
+class RoomWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Inspector(Form1& form);
+    explicit RoomWindow(Form1& form);
 
     // Shows the window up to date, or brings it forward when it is open.
     void open();
