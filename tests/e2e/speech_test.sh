@@ -123,12 +123,15 @@ run_in() {
     window_geometry "$win"
     local frame_left=$((X + WIDTH - (2535 + 100) / 15))
     local frame_top=$((Y + HEIGHT - (3975 + 100) / 15))
-    # Orca may not be listening to the window yet, or a window manager may
-    # hand the focus to the window's first field as the click arrives: until
-    # the field is heard, the focus goes to object 2's field and back.
+    # Orca may not be listening to the window yet (a sanitized build takes
+    # seconds to tell the accessibility bus of its controls), or a window
+    # manager may hand the focus to the window's first field as the click
+    # arrives: until the field is heard, the focus goes to object 2's field
+    # and back, for up to about 20 seconds. Only this wait is that long; each
+    # command below must be heard within a second.
     mark=$(lines)
     local row
-    for _ in $(seq 5); do
+    for _ in $(seq 20); do
         for row in 1 2; do
             xdotool mousemove "$((frame_left + 607 / 15))" \
                 "$((frame_top + (735 + 240 * row) / 15))" click 1
