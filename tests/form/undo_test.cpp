@@ -16,26 +16,9 @@ namespace {
 // undo and redo are the keys pressed where the focus is.
 class Undo : public FormTest {
 public:
+    using FormHarness::drag;
+    using FormHarness::send;
     static QPointF pixels(double xTwips, double yTwips) { return QPointF(xTwips, yTwips) / 15; }
-
-    static void send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
-                     Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = {}) {
-        QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, mods);
-        QApplication::sendEvent(w, &event);
-    }
-
-    // Grabs the panel at inner (30, 30) and drops it with the pointer at the
-    // client area's (x, y).
-    void drag(int index, double x, double y) {
-        Panel* panel = form->Picture1[index];
-        const QPointF start = pixels(60, 60);
-        send(panel, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
-        send(panel, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        const QPointF end = pixels(x, y) - panel->pos();
-        send(panel, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
-        send(panel, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
-        processEvents();
-    }
 
     void rightPress(int index, Qt::KeyboardModifiers mods) {
         QTest::mouseClick(form->Picture1[index], Qt::RightButton, mods, QPoint(5, 5));

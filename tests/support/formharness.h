@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEvent>
+#include <QPointF>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -23,6 +25,14 @@ public:
 
     // Lets queued events (paints, resizes, focus changes) run.
     static void processEvents();
+
+    // A mouse event at `at` (the widget's own pixels), delivered as the
+    // platform delivers one.
+    static void send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = {});
+    // Grabs object `index`'s panel at inner (30, 30) and drops it with the
+    // pointer at the client area's (x, y), in twips.
+    void drag(int index, double x, double y);
 
     QString folder() const { return folder_.path() + QLatin1Char('/'); }
     QString pdfFile() const { return folder() + QStringLiteral("printout.pdf"); }
