@@ -45,7 +45,10 @@ void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
 // The slowest file the loader reads: as large as it reads, and all of it one
 // item that looks like a number but is none (too large for a double), where
 // the room corner belongs, with the file ending there so that the holders
-// keep it and every later step converts it again.
+// keep it and every later step converts it again. Timed as the Load command
+// runs it, from the file dialog's answer to the layout read (one undo step,
+// the layout reset, loadfile), since loadfile alone, outside any step, would
+// settle each handler it runs as an undo step of its own.
 void loadLargestFile(benchmark::State& state) {
     BenchForm form;
     const QString file = form.folder() + QStringLiteral("largest.txt");
@@ -59,9 +62,11 @@ void loadLargestFile(benchmark::State& state) {
     out.close();
     for (auto _ : state) {
         resetForLoad(state, form, false);
-        form->loadfile(file);
+        form.prompter.fileAnswers.emplace_back(file);
+        form->m_load_Click();
     }
-    if (form->Text7->text() != QStringLiteral("R")) state.SkipWithError("the file was not loaded");
+    if (form->Text7->text() != QStringLiteral("R") || !form.prompter.fileAnswers.empty())
+        state.SkipWithError("the file was not loaded");
 }
 
 // Saves the layout of the full 2.0 file.
@@ -121,7 +126,7 @@ const bool registered = [] {
          {}},
         [](benchmark::State& s) { loadFile(s, dataFile("furnished-1.1.txt"), true); }));
     addBenchmark({"loadfile/largest",
-                  "loadfile of a 1 MiB file, one number-like item where the room corner belongs",
+                  "Load of a 1 MiB file, one number-like item where the room corner belongs",
                   Table::Micro,
                   30000.0,
                   {}},

@@ -10,6 +10,7 @@
 #include "toolkit/planpalette.h"
 #include "toolkit/shiftstate.h"
 #include "toolkit/textcontrast.h"
+#include "toolkit/unshapedtext.h"
 
 QString singleLine(const QString& text) {
     if (!text.contains(u'\r') && !text.contains(u'\n')) return text;
@@ -43,14 +44,35 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setValidator(new SingleLineValidator(this));
     setMaxLength(65535);
     setFocusPolicy(Qt::StrongFocus);
+    // Before anyone else hears of the change: typed or pasted text has been
+    // laid out with the old choice, and is laid out again if it changes.
+    connect(this, &QLineEdit::textChanged, this, &TextField::shapeOnlyWhereItShows);
     connect(this, &QLineEdit::textChanged, this, &TextField::changed);
 }
 
 void TextField::setText(const QString& text) {
     // Made one line first, so that a text that differs from the field's only
     // by its line breaks counts as the same text.
-    QLineEdit::setText(singleLine(text));
+    const QString line = singleLine(text);
+    // What the field keeps of it, and lays out.
+    shapeOnlyWhereItShows(line.left(maxLength()));
+    QLineEdit::setText(line);
     setCursorPosition(0);
+}
+
+void TextField::shapeOnlyWhereItShows(const QString& text) {
+    // A text set from code has been looked at before it was set.
+    if (text == shapingChosenFor_ && font() == shapingChosenWith_) return;
+    const bool unshaped = (font().styleStrategy() & QFont::PreferNoShaping) != 0;
+    if (drawsAlikeUnshaped(font(), text) != unshaped) {
+        QFont changed = font();
+        const int others = font().styleStrategy() & ~QFont::PreferNoShaping;
+        changed.setStyleStrategy(
+            QFont::StyleStrategy(unshaped ? others : (others | QFont::PreferNoShaping)));
+        setFont(changed);
+    }
+    shapingChosenFor_ = text;
+    shapingChosenWith_ = font();
 }
 
 void TextField::setBackgroundColour(ColourValue colour) {

@@ -75,9 +75,16 @@ std::optional<std::optional<double>> plainWholeNumber(QStringView s) {
     for (QChar c : digits) {
         if (c < u'0' || c > u'9') return std::nullopt;
     }
-    if (digits.size() <= kExactDigits) {
+    // Leading zeros change nothing; more digits than a double's largest
+    // value has make a number beyond its range.
+    constexpr qsizetype kLargestDigits = 309;
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == u'0') ++zeros;
+    const QStringView significant = digits.mid(zeros);
+    if (significant.size() > kLargestDigits) return std::optional<double>();
+    if (significant.size() <= kExactDigits) {
         double value = 0;
-        for (QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+        for (QChar c : significant) value = value * 10 + (c.unicode() - u'0');
         return std::optional<double>(negative ? -value : value);
     }
     static const locale_t cNumbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);

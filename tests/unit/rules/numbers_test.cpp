@@ -126,6 +126,9 @@ TEST(StrictNumber, LongWholeNumbersReadAsTheLocaleReadsThem) {
         QStringLiteral("17976931348623159") + QString(292, QLatin1Char('0')),
         QStringLiteral("12345678901234567890123456789") + QString(800, QLatin1Char('1')),
         QString(65535, QLatin1Char('9')),
+        QStringLiteral("-") + QString(310, QLatin1Char('9')),
+        QString(400, QLatin1Char('0')) + QStringLiteral("17"),
+        QString(400, QLatin1Char('0')) + QStringLiteral("12345678901234567890"),
         QStringLiteral("  98765432109876543210  "),
     };
     for (const char* name : {"C", "en_US", "de_DE", "fr_FR", "ja_JP", "sv_SE", "ar_EG"}) {
