@@ -130,3 +130,9 @@ bool drawsAlikeUnshaped(const QFont& font, QStringView text) {
     }
     return true;
 }
+
+QFont unshapedWhereAlike(QFont font) {
+    if (drawsAlikeUnshaped(font, QStringView()))
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}

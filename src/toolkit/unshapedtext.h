@@ -11,3 +11,7 @@
 // with no combining marks or format characters, every one of them in the
 // face itself (a fallback face may shape).
 bool drawsAlikeUnshaped(const QFont& font, QStringView text);
+
+// `font`, to lay text out without shaping unless the text needs it: a field
+// given it before its first text does not change its font for that text.
+QFont unshapedWhereAlike(QFont font);

@@ -1,5 +1,6 @@
 #include <QWidget>
 
+#include "toolkit/unshapedtext.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 
@@ -11,7 +12,10 @@ constexpr double kButtonHeight = 255;
 TextField* makeField(QWidget* parent, double x, double y, double width, const QString& name) {
     TextField* field = new TextField(parent);
     field->setObjectName(name);
-    field->setFont(japaneseFont());
+    // A field shapes its text only where that changes how it draws; starting
+    // unshaped, the names and numbers it mostly holds change no font.
+    static const QFont font = unshapedWhereAlike(japaneseFont());
+    field->setFont(font);
     field->twips().setGeometry(x, y, width, kFieldHeight);
     return field;
 }
