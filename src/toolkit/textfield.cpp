@@ -53,8 +53,10 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 void TextField::setText(const QString& text) {
     // Made one line first, so that a text that differs from the field's only
     // by its line breaks counts as the same text.
-    const QString line = singleLine(text);
-    // What the field keeps of it, and lays out.
+    // The field keeps no more than its length of the line, which takes at
+    // most twice as much of the text (a CR LF makes one space).
+    const qsizetype used = 2 * qsizetype(maxLength());
+    const QString line = singleLine(text.size() > used ? text.left(used) : text);
     shapeOnlyWhereItShows(line.left(maxLength()));
     QLineEdit::setText(line);
     setCursorPosition(0);

@@ -128,6 +128,18 @@ std::vector<LineBreakCase> lineBreakCases() {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayIn, TextFieldLineBreaks, ::testing::ValuesIn(lineBreakCases()));
 
+// A text set from code is made one line before the field cuts it to its
+// length, however long it is.
+TEST(TextFieldLineBreaks, AreMadeSpacesBeforeALongTextIsCut) {
+    QWidget host;
+    TextField field(&host);
+    const QString breaks = QStringLiteral("\r\n").repeated(40000);
+    field.setText(breaks + QString(40000, u'a'));
+    EXPECT_EQ(field.text(), QString(40000, u' ') + QString(65535 - 40000, u'a'));
+    field.setText(breaks + breaks + QString(10, u'a'));
+    EXPECT_EQ(field.text(), QString(65535, u' '));
+}
+
 TEST(TextFieldLineBreaks, APasteLeavesTheCaretAfterWhatWasPasted) {
     QWidget host;
     TextField field(&host);
