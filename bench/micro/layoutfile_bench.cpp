@@ -42,17 +42,17 @@ void loadFile(benchmark::State& state, const QString& file, bool oldFormat) {
         state.SkipWithError("the file was not loaded");
 }
 
-// The slowest file the loader reads: as large as it reads, and all of it one
-// item that looks like a number but is none (too large for a double), where
-// the room corner belongs, with the file ending there so that the holders
-// keep it and every later step converts it again. Timed as the Load command
-// runs it, from the file dialog's answer to the layout read (one undo step,
-// the layout reset, loadfile), since loadfile alone, outside any step, would
-// settle each handler it runs as an undo step of its own.
-void loadLargestFile(benchmark::State& state) {
+// The slowest files the loader reads: as large as it reads, and all of it one
+// item, with the file ending there so that the holders keep it and every
+// later step takes it again. Timed as the Load command runs it, from the file
+// dialog's answer to the layout read (one undo step, the layout reset,
+// loadfile), since loadfile alone, outside any step, would settle each handler
+// it runs as an undo step of its own; with `repaint`, until the window is
+// drawn again.
+void loadLargestFile(benchmark::State& state, const QByteArray& start, bool repaint) {
     BenchForm form;
     const QString file = form.folder() + QStringLiteral("largest.txt");
-    QByteArray bytes = "\"2.0\"\r\n1,1\r\n\"R\",";
+    QByteArray bytes = start;
     bytes += QByteArray((1 << 20) - bytes.size(), '9');
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
@@ -64,8 +64,9 @@ void loadLargestFile(benchmark::State& state) {
         resetForLoad(state, form, false);
         form.prompter.fileAnswers.emplace_back(file);
         form->m_load_Click();
+        if (repaint) BenchForm::processEvents();
     }
-    if (form->Text7->text() != QStringLiteral("R") || !form.prompter.fileAnswers.empty())
+    if (!form.prompter.fileAnswers.empty() || form->Text7->text().isEmpty())
         state.SkipWithError("the file was not loaded");
 }
 
@@ -125,12 +126,26 @@ const bool registered = [] {
          0,
          {}},
         [](benchmark::State& s) { loadFile(s, dataFile("furnished-1.1.txt"), true); }));
+    // One number-like item (too large for a double) where the room corner
+    // belongs, which twelve size fields take.
+    const QByteArray number = "\"2.0\"\r\n1,1\r\n\"R\",";
     addBenchmark({"loadfile/largest",
                   "Load of a 1 MiB file, one number-like item where the room corner belongs",
                   Table::Micro,
                   30000.0,
                   {}},
-                 loadLargestFile)
+                 [=](benchmark::State& s) { loadLargestFile(s, number, false); })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    // One unclosed quoted text where the room's name belongs, which the room
+    // and every object take as their names, the panels as captions.
+    const QByteArray name = "\"2.0\"\r\n1,1\r\n\"";
+    addBenchmark({"loadfile/largestname",
+                  "Load of a 1 MiB file, one text where the room's name belongs, then the repaint",
+                  Table::Micro,
+                  50000.0,
+                  {}},
+                 [=](benchmark::State& s) { loadLargestFile(s, name, true); })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(3);
     micro(addBenchmark({"safereplace",
