@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
+#include "layoutfile/rules/cp932.h"
 #include "layoutfile/rules/itemwriter.h"
-#include "window/form1.h"
+#include "window/layoutsnapshot.h"
 
 namespace {
 
@@ -14,21 +15,25 @@ void addLine(QString& lines, const QStringList& items) {
 
 }  // namespace
 
-QString layoutLines(const Form1& form, double outerWidth, double outerHeight) {
+QString layoutLines(const LayoutSnapshot& layout, double outerWidth, double outerHeight) {
     QString lines;
     addLine(lines, {textItem(QStringLiteral("2.0"))});
     addLine(lines, {numberItem(outerWidth), numberItem(outerHeight)});
-    addLine(lines, {textItem(form.Text7->text()), numberItem(form.roomx), numberItem(form.roomy),
-                    textItem(form.Text4->text()), textItem(form.Text5->text())});
-    for (int i = 0; i < Form1::kObjectCount; ++i) {
-        const Panel& panel = *form.Picture1[i];
-        addLine(lines, {textItem(form.Text1[i]->text()), numberItem(panel.twips().left()),
-                        numberItem(panel.twips().top()), textItem(form.Text2[i]->text()),
-                        textItem(form.Text3[i]->text()), numberItem(form.Check1[i]->value()),
-                        textItem(panel.tag()), colourItem(form.Text1[i]->backgroundColour())});
+    addLine(lines, {textItem(layout.roomName), numberItem(layout.roomx), numberItem(layout.roomy),
+                    textItem(layout.roomWidth), textItem(layout.roomHeight)});
+    for (const ObjectSnapshot& object : layout.objects) {
+        addLine(lines,
+                {textItem(object.name), numberItem(object.left), numberItem(object.top),
+                 textItem(object.width), textItem(object.height), numberItem(object.visibility),
+                 textItem(object.marker), colourItem(object.colour)});
     }
-    addLine(lines, {booleanItem(form.m_datavis->checkMark()), booleanItem(form.m_capt->checkMark()),
-                    booleanItem(form.m_outline->checkMark()), booleanItem(form.m_pict->checkMark()),
-                    textItem(form.picpath)});
+    addLine(lines,
+            {booleanItem(layout.datavis), booleanItem(layout.capt), booleanItem(layout.outline),
+             booleanItem(layout.pict), textItem(layout.picpath)});
     return lines;
+}
+
+std::optional<QByteArray> layoutFileBytesOf(const LayoutSnapshot& layout, double outerWidth,
+                                            double outerHeight) {
+    return toCp932(layoutLines(layout, outerWidth, outerHeight));
 }

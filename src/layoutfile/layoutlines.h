@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
-class Form1;
+struct LayoutSnapshot;
 
-// The sixteen lines of a version 2.0 layout file for what the window holds
-// now, each ending with CR LF; line 2 holds the window's outer size given.
-QString layoutLines(const Form1& form, double outerWidth, double outerHeight);
+// The sixteen lines of a version 2.0 layout file for `layout`, each ending
+// with CR LF; line 2 holds the window's outer size given. Reads nothing but
+// the snapshot, so any thread may make them.
+QString layoutLines(const LayoutSnapshot& layout, double outerWidth, double outerHeight);
+
+// Those lines in Shift_JIS, as a layout file holds them; nothing when there
+// is no converter.
+std::optional<QByteArray> layoutFileBytesOf(const LayoutSnapshot& layout, double outerWidth,
+                                            double outerHeight);

@@ -1,8 +1,8 @@
 #include "layoutfile/durablewrite.h"
 #include "layoutfile/layoutlines.h"
-#include "layoutfile/rules/cp932.h"
 #include "layoutfile/rules/layoutlimits.h"
 #include "window/form1.h"
+#include "window/layoutsnapshot.h"
 
 std::optional<SaveFailure> Form1::savefile(const QString& savefilename) {
     std::optional<SaveFailure> failure = writeLayoutFile(savefilename);
@@ -25,5 +25,5 @@ std::optional<SaveFailure> Form1::writeLayoutFile(const QString& fileName) {
 // would be measured between states. The recovery file holds these bytes too,
 // exactly what a Save as would have written.
 std::optional<QByteArray> Form1::layoutFileBytes() const {
-    return toCp932(layoutLines(*this, normalOuterWidth(), normalOuterHeight()));
+    return layoutFileBytesOf(captureLayout(*this), normalOuterWidth(), normalOuterHeight());
 }

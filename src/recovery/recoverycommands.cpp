@@ -1,11 +1,14 @@
 #include <QDateTime>
+#include <memory>
 
 #include "layout/rules/messages.h"
+#include "layoutfile/layoutlines.h"
 #include "layoutfile/rules/cp932.h"
 #include "recovery/leftrecovery.h"
 #include "toolkit/pathbytes.h"
 #include "toolkit/prompter.h"
 #include "window/form1.h"
+#include "window/layoutsnapshot.h"
 
 // Runs once each user action, undo, redo or save has settled, and when the
 // window's size changes; never in the middle of an action, whose layout is
@@ -16,12 +19,13 @@ void Form1::keepRecoveryFile() {
         recovery.remove();
         return;
     }
-    // A layout the file cannot hold is not saved either; the last one
-    // written stays.
-    const std::optional<QByteArray> bytes = layoutFileBytes();
-    if (!bytes) return;
-    recovery.write(RecoveryRecord{Text7->text(), QDateTime::currentDateTimeUtc(),
-                                  pathBytes(layoutFile_), *bytes});
+    // The edit path takes a snapshot only: the recovery file's thread makes
+    // the bytes Save as would write from it. A layout the file cannot hold
+    // is not saved either; the last one written stays.
+    const auto layout = std::make_shared<const LayoutSnapshot>(captureLayout(*this));
+    const double width = normalOuterWidth(), height = normalOuterHeight();
+    recovery.write(Text7->text(), QDateTime::currentDateTimeUtc(), pathBytes(layoutFile_),
+                   [layout, width, height] { return layoutFileBytesOf(*layout, width, height); });
 }
 
 void Form1::offerLeftRecoveries() {

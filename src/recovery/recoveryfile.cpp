@@ -75,28 +75,31 @@ RecoveryFile::~RecoveryFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void RecoveryFile::write(const RecoveryRecord& record) {
-    if (written_ && record.layout == written_->layout && record.room == written_->room &&
-        record.sourceFile == written_->sourceFile)
-        return;
-    written_ = record;
+void RecoveryFile::write(QString room, QDateTime time, QByteArray sourceFile, LayoutBytes layout) {
+    holding_ = true;
     {
         std::lock_guard lock(mutex_);
         job_ = Job::Write;
-        bytes_ = recoveryFileBytes(record);
+        pending_ =
+            Pending{std::move(room), std::move(time), std::move(sourceFile), std::move(layout)};
     }
     wake_.notify_one();
     if (!syncTimer_.isActive()) syncTimer_.start();
 }
 
+void RecoveryFile::write(const RecoveryRecord& record) {
+    write(record.room, record.time, record.sourceFile,
+          [layout = record.layout]() -> std::optional<QByteArray> { return layout; });
+}
+
 void RecoveryFile::remove() {
     syncTimer_.stop();
-    if (!written_) return;
-    written_.reset();
+    if (!holding_) return;
+    holding_ = false;
     {
         std::lock_guard lock(mutex_);
         job_ = Job::Remove;
-        bytes_.clear();
+        pending_ = Pending{};
     }
     wake_.notify_one();
 }
@@ -128,11 +131,11 @@ void RecoveryFile::runWriter() {
         wake_.wait(lock, [this] { return job_ != Job::None || syncWanted_ || stopping_; });
         if (job_ == Job::None && !syncWanted_) break;  // stopping, with nothing left to do
         const Job job = std::exchange(job_, Job::None);
-        const QByteArray bytes = std::exchange(bytes_, QByteArray());
+        const Pending pending = std::exchange(pending_, Pending{});
         const bool sync = std::exchange(syncWanted_, false);
         busy_ = true;
         lock.unlock();
-        if (job == Job::Write) writeNow(bytes);
+        if (job == Job::Write) writeNow(pending);
         if (job == Job::Remove) removeNow();
         if (sync) syncNow();
         lock.lock();
@@ -141,7 +144,17 @@ void RecoveryFile::runWriter() {
     }
 }
 
-void RecoveryFile::writeNow(const QByteArray& bytes) {
+void RecoveryFile::writeNow(const Pending& pending) {
+    const std::optional<QByteArray> layout = pending.layout();
+    if (!layout) return;
+    if (written_ && *layout == written_->layout && pending.room == written_->room &&
+        pending.sourceFile == written_->sourceFile)
+        return;
+    written_ = RecoveryRecord{pending.room, pending.time, pending.sourceFile, *layout};
+    replaceFile(recoveryFileBytes(*written_));
+}
+
+void RecoveryFile::replaceFile(const QByteArray& bytes) {
     if (fd_ < 0 && !makeRecoveryFolder(folder_)) {
         reportFailure(folder_, errno);
         return;
@@ -171,6 +184,7 @@ void RecoveryFile::writeNow(const QByteArray& bytes) {
 }
 
 void RecoveryFile::removeNow() {
+    written_.reset();
     if (fd_ < 0) return;
     // Unlinked while still locked, so no other copy finds it unheld.
     ::unlink(pathBytes(path()).constData());

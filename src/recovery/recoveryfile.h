@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTimer>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -14,8 +15,8 @@
 // (flock) for as long as the copy runs, so that no other copy takes it for
 // one left behind.
 //
-// The edit path only hands the bytes over: a thread of the file's own
-// writes them, so the window never waits for the disk. Each write replaces
+// The edit path only hands the layout over: a thread of the file's own
+// makes its bytes and writes them, so the window never waits for either. Each write replaces
 // the file whole (the new bytes go to a locked file beside it, which is
 // renamed over the old one), so a kill at any moment leaves the bytes of the
 // last change or of the one before. The writer skips to the newest bytes
@@ -39,12 +40,18 @@ public:
     // This copy's file, whether or not it is there now.
     QString path() const { return folder_ + QLatin1Char('/') + name_; }
     // Whether the file holds, or is about to hold, a layout.
-    bool exists() const { return written_.has_value(); }
+    bool exists() const { return holding_; }
 
-    // Has the record put in the file, which is made (with the folder) when
-    // it is not there. A record that differs from the one last handed over
-    // only in its time writes nothing: the time is that of the last change.
-    // A file that cannot be written is told once on standard error.
+    // Makes the layout file's bytes, on the writer thread; nothing when the
+    // layout cannot be written as a file.
+    using LayoutBytes = std::function<std::optional<QByteArray>()>;
+    // Has the record of `room`, `time`, `sourceFile` and the bytes `layout`
+    // makes put in the file, which is made (with the folder) when it is not
+    // there. A record that differs from the one last written only in its
+    // time writes nothing: the time is that of the last change. A layout
+    // with no bytes leaves the file as it was. A file that cannot be written
+    // is told once on standard error.
+    void write(QString room, QDateTime time, QByteArray sourceFile, LayoutBytes layout);
     void write(const RecoveryRecord& record);
     // The layout needs no recovery any more.
     void remove();
@@ -56,27 +63,36 @@ public:
 
 private:
     enum class Job { None, Write, Remove };
+    struct Pending {
+        QString room;
+        QDateTime time;
+        QByteArray sourceFile;
+        LayoutBytes layout;
+    };
     void requestSync();
     void runWriter();
     // The writer thread's own.
-    void writeNow(const QByteArray& bytes);
+    void writeNow(const Pending& pending);
+    void replaceFile(const QByteArray& bytes);
     void removeNow();
     void syncNow();
     void reportFailure(const QString& what, int error);
 
     QString folder_;
     QString name_;
-    std::optional<RecoveryRecord> written_;
+    bool holding_ = false;
     QTimer syncTimer_;
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     Job job_ = Job::None;
-    QByteArray bytes_;
+    Pending pending_;
     bool syncWanted_ = false;
     bool busy_ = false;
     bool stopping_ = false;
 
+    // The record last written, on the writer thread.
+    std::optional<RecoveryRecord> written_;
     int fd_ = -1;
     bool unsynced_ = false;
     bool reported_ = false;
