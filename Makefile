@@ -50,11 +50,15 @@ sanitize: deps
 
 # Benchmarks in Release, in a build folder of their own with its own program
 # folder, then bench/run measures and writes bench/results.md.
+# With BASELINE=<commit>, that program is built too (in its own worktree and
+# with its own benchmarks) and measured beside today's.
 bench: deps
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DKOVELTA_TESTS=OFF -DKOVELTA_BENCH=ON \
 	      $(CMAKE_ARGS)
 	cmake --build $(BENCH) -j $(JOBS)
-	bench/run $(BENCH)
+	$(if $(BASELINE),scripts/build-baseline $(BASELINE) $(BENCH)-baseline $(JOBS))
+	KOVELTA_BENCH_BASELINE=$(if $(BASELINE),$(BENCH)-baseline/build) \
+	    KOVELTA_BENCH_BASELINE_LABEL=$(BASELINE) bench/run $(BENCH)
 
 # A PNG of the real window under Xvfb, for the README.
 screenshot: build
