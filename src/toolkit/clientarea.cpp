@@ -309,23 +309,22 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     // A flat drawing is shown only over the background colour it holds.
     if (drawingIsOpaque() && background.rgb() != drawingBackground_) separateDrawing();
     QPainter painter(this);
-    if (drawingIsOpaque()) {
-        // The drawing holds the background where it reaches: copying it is
-        // all a repaint there needs, however dense its lines.
-        const QRect drawn(QPoint(0, 0), drawing_.deviceIndependentSize().toSize());
-        for (const QRect& rest : QRegion(event->rect()).subtracted(drawn))
-            painter.fillRect(rest, background);
-        painter.drawImage(QPoint(0, 0), drawing_);
-    } else if (!picture_.isNull() && painter.paintEngine()->type() == QPaintEngine::Raster) {
-        // Background, picture and lines as one opaque layer, made again only
-        // when one of them changes: a repaint copies it, as it copies a
-        // drawing without a picture. A recording for the printer keeps them
-        // apart, so that the page scales each as before.
-        painter.drawImage(QPoint(0, 0), pictureLayer(background.rgb()));
+    // On the screen at a whole scale, a region of several rectangles (the
+    // places the panels left and took) is painted one rectangle at a time:
+    // the raster engine fills and copies a plain rectangle at once, where
+    // through a clip of many it goes span by span over the region's bounds.
+    // The rectangles lie on whole device pixels, so the pixels are the same.
+    const qreal ratio = devicePixelRatioF();
+    const bool byRectangle = painter.paintEngine()->type() == QPaintEngine::Raster &&
+                             ratio == std::round(ratio) && event->region().rectCount() > 1;
+    if (!byRectangle) {
+        paintBackground(painter, event->rect(), background);
     } else {
-        painter.fillRect(event->rect(), background);
-        if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
-        if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
+        for (const QRect& part : event->region()) {
+            painter.setClipRect(part);
+            paintBackground(painter, part, background);
+        }
+        painter.setClipping(false);
     }
 
     QPen pen(ink(), LineShape::kWidthPixels);
@@ -335,6 +334,28 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         if (!line->isVisible()) continue;
         painter.drawLine(paintablePoint(line->x1(), line->y1()),
                          paintablePoint(line->x2(), line->y2()));
+    }
+}
+
+// The background colour, picture and drawing within `area`.
+void ClientArea::paintBackground(QPainter& painter, const QRect& area, const QColor& background) {
+    if (drawingIsOpaque()) {
+        // The drawing holds the background where it reaches: copying it is
+        // all a repaint there needs, however dense its lines.
+        const QRect drawn(QPoint(0, 0), drawing_.deviceIndependentSize().toSize());
+        for (const QRect& rest : QRegion(area).subtracted(drawn))
+            painter.fillRect(rest, background);
+        painter.drawImage(QPoint(0, 0), drawing_);
+    } else if (!picture_.isNull() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        // Background, picture and lines as one opaque layer, made again only
+        // when one of them changes: a repaint copies it, as it copies a
+        // drawing without a picture. A recording for the printer keeps them
+        // apart, so that the page scales each as before.
+        painter.drawImage(QPoint(0, 0), pictureLayer(background.rgb()));
+    } else {
+        painter.fillRect(area, background);
+        if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
+        if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
     }
 }
 

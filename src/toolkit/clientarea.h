@@ -15,6 +15,7 @@
 
 class LineShape;
 class DragLabel;
+class QPainter;
 
 // The window's client area. Its colours are the plan's (planpalette.h). From
 // back to front it paints its background colour, the background picture (unscaled, from the
@@ -111,6 +112,8 @@ private:
     void readMoreOfPictureIfNeeded();
     // The background colour, the picture and the drawing as one opaque image.
     const QImage& pictureLayer(QRgb background);
+    // What lies under the line shapes, within `area`.
+    void paintBackground(QPainter& painter, const QRect& area, const QColor& background);
     // The plan's drawing colour, dark whatever the desktop's theme.
     QColor ink() const;
     void growDrawingToFit();

@@ -73,28 +73,32 @@ void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(background_, colours));
 
-    painter.save();
-    const double border = borderTwips() / kTwipsPerPixel;
-    painter.translate(border, border);
-    painter.setClipRect(
-        QRectF(0, 0, innerWidth() / kTwipsPerPixel, innerHeight() / kTwipsPerPixel));
-    const QColor ink = toQColor(kButtonTextColour, colours);
-    painter.setPen(ink);
-    painter.setFont(font());
-    const double ascent = fontMetrics().ascent();
-    for (const auto& item : items_) {
-        if (const auto* e = std::get_if<Ellipse>(&item)) {
-            painter.setBrush(e->fillStyle == FillStyle::Solid ? QBrush(toQColor(e->fill, colours))
-                                                              : QBrush(Qt::NoBrush));
-            const QPointF centre(e->x / kTwipsPerPixel, e->y / kTwipsPerPixel);
-            painter.drawEllipse(centre, e->halfWidth / kTwipsPerPixel,
-                                e->halfHeight / kTwipsPerPixel);
-        } else if (const auto* t = std::get_if<Text>(&item)) {
-            painter.drawText(QPointF(t->x / kTwipsPerPixel, t->y / kTwipsPerPixel + ascent),
-                             t->text);
+    // A box without its caption has nothing retained to draw.
+    if (!items_.empty()) {
+        painter.save();
+        const double border = borderTwips() / kTwipsPerPixel;
+        painter.translate(border, border);
+        painter.setClipRect(
+            QRectF(0, 0, innerWidth() / kTwipsPerPixel, innerHeight() / kTwipsPerPixel));
+        const QColor ink = toQColor(kButtonTextColour, colours);
+        painter.setPen(ink);
+        painter.setFont(font());
+        const double ascent = fontMetrics().ascent();
+        for (const auto& item : items_) {
+            if (const auto* e = std::get_if<Ellipse>(&item)) {
+                painter.setBrush(e->fillStyle == FillStyle::Solid
+                                     ? QBrush(toQColor(e->fill, colours))
+                                     : QBrush(Qt::NoBrush));
+                const QPointF centre(e->x / kTwipsPerPixel, e->y / kTwipsPerPixel);
+                painter.drawEllipse(centre, e->halfWidth / kTwipsPerPixel,
+                                    e->halfHeight / kTwipsPerPixel);
+            } else if (const auto* t = std::get_if<Text>(&item)) {
+                painter.drawText(QPointF(t->x / kTwipsPerPixel, t->y / kTwipsPerPixel + ascent),
+                                 t->text);
+            }
         }
+        painter.restore();
     }
-    painter.restore();
     // Last, so that on a scaled screen the edge keeps its whole width where
     // it reaches a little into the inner area.
     if (border_ == BorderStyle::Sunken)
