@@ -1,7 +1,8 @@
 // Saves PNGs of the real window in the states whose pixels must not change
 // when the drawing is made faster: the default layout, a furnished room with a
 // background picture (small, and larger than the screen), and the grid at
-// several spacings, also after the window is resized with the grid on.
+// several spacings, also after the window is resized with the grid on, and
+// objects in the middle of a drag, with the dashed outline and its label.
 // bench/screenshots runs it before and after a change and compares.
 // Usage: planshots OUT_FOLDER
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "formharness.h"
+#include "pointer.h"
 // As the program starts, where the program serves Fusion's images itself.
 #if __has_include("toolkit/styleimages.h")
 #include "toolkit/styleimages.h"
@@ -90,6 +92,24 @@ int main(int argc, char* argv[]) {
             }
         };
     };
+    // Object `index` pressed at its inner (100, 60) and moved, the button
+    // held, to the client area's (x, y): the outline and its label show.
+    using Place = std::function<QPointF(Form1&)>;
+    const auto draggingTo = [](Scene scene, int index, Place place) {
+        return [=](Form1& form) {
+            scene(form);
+            FormHarness::processEvents();
+            Panel& panel = *form.Picture1[index];
+            const double x = place(form).x(), y = place(form).y();
+            pointer::hover(panel, 100, 60);
+            pointer::press(panel, 100, 60);
+            pointer::dragTo(panel, (panel.twips().left() + x) / 2, (panel.twips().top() + y) / 2);
+            pointer::dragTo(panel, x, y);
+        };
+    };
+    const auto dragging = [&](Scene scene, int index, double x, double y) {
+        return draggingTo(scene, index, [=](Form1&) { return QPointF(x, y); });
+    };
     const Scene none = [](Form1&) {};
     std::vector<std::pair<QString, Scene>> scenes = {
         {QStringLiteral("default"), none},
@@ -110,6 +130,16 @@ int main(int argc, char* argv[]) {
         scenes.emplace_back(name + QStringLiteral("-grid-picture"),
                             resizedTo(withGrid(furnishedWith(largePicture), 60), size));
     }
+
+    scenes.emplace_back(QStringLiteral("dragging"), dragging(none, 0, 900, 500));
+    scenes.emplace_back(QStringLiteral("dragging-furnished-over-another"),
+                        draggingTo(furnishedWith(QString()), 0, [](Form1& form) {
+                            const QRect other = form.Picture1[1]->geometry();
+                            return QPointF(other.center()) * 15;
+                        }));
+    scenes.emplace_back(QStringLiteral("dragging-cut-off"), dragging(none, 0, 7600, 5400));
+    scenes.emplace_back(QStringLiteral("dragging-grid-picture"),
+                        dragging(withGrid(furnishedWith(largePicture), 60), 2, 2500, 1200));
 
     int failures = 0;
     for (const auto& [name, scene] : scenes) {

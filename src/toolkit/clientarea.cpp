@@ -71,6 +71,7 @@ bool extendsRun(const QRect& run, const QRect& next) {
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    makeDragWidgets();
 }
 
 double ClientArea::widthTwips() const {

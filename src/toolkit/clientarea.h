@@ -126,6 +126,7 @@ private:
     // The drag. Points are in the dragged panel's own pixels: the pressed
     // panel keeps the pointer until the release, and mapping within the
     // window keeps the fractions a global position would round away.
+    void makeDragWidgets();
     void startDrag(Panel* source, QPointF areaPixels);
     void dragTo(QPointF sourcePixels);
     void dropAt(QPointF sourcePixels);
@@ -133,7 +134,6 @@ private:
     void endDrag();
     void passOverPanelAt(QPointF areaPixels);
     void showDragLabel(QPointF areaPixels);
-    QPoint dragHostOffset() const;
     void placeOutline(const QRect& areaRect);
     Panel* panelAt(QPointF areaPixels) const;
     bool onBackground(QPointF areaPixels) const;
@@ -163,7 +163,7 @@ private:
     QPointF grab_;
     QPointer<Panel> over_;
     bool dragging_ = false;
-    // Made on the first drag, hidden between drags.
+    // Made with the area, hidden between drags.
     // The outline's rectangle in this area's pixels.
     QRect outlineRect_;
     QWidget* outline_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/clientarea.h"
 #include "toolkit/panel.h"
@@ -12,42 +13,99 @@
 
 namespace {
 
-// The dashed rectangle that stands for the panel while it is dragged. It
-// covers only the part of the rectangle within `bounds` (the client area, in
-// its parent's coordinates), as a child of the area would be cut off.
+// The dashed rectangle that stands for the panel while it is dragged: a
+// one-pixel white line under black dashes, no obstacle to the pointer. It is
+// masked to its edge, so that showing or moving it repaints the edge, never
+// the panels and background inside it. While the whole outline lies within
+// the area, at a device pixel ratio of 1, the edge is whole pixels, every one
+// of which it paints: then it is opaque, so that what lies under the edge is
+// not painted either, and paints four sides drawn once for each size. Cut
+// off by the area's edge, or at other ratios, where the line may fall
+// between pixels, it paints as any widget does, over what lies under it.
 class DragOutline : public QWidget {
 public:
     explicit DragOutline(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
     }
 
+    // `outline` and `bounds`, the area that cuts it off, in the parent's pixels.
     void place(const QRect& outline, const QRect& bounds) {
-        outline_ = outline;
-        const QRect shown = outline & bounds;
-        if (shown.isEmpty()) {
-            hide();
-            return;
+        const qreal ratio = devicePixelRatioF();
+        if (outline.size() != size() || ratio != maskedForRatio_) {
+            setMask(edgeOf(outline.size(), ratio));
+            maskedForRatio_ = ratio;
+            sides_.clear();
         }
-        setGeometry(shown);
-        // A move repaints an uncut outline by itself; a cut one shows
-        // another part of the rectangle.
-        if (shown != outline) update();
+        const bool opaque = ratio == 1 && bounds.contains(outline) &&
+                            qint64(outline.width()) * outline.height() <= kMostPixelsDrawnAhead;
+        if (opaque && sides_.empty()) drawSides(outline.size());
+        const bool wasOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        // A move of an opaque widget copies its pixels along: those of an
+        // outline that was cut off are not all there to copy.
+        setGeometry(outline);
+        if (opaque && !wasOpaque && isVisible()) update();
         if (isHidden()) show();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRect edge = outline_.translated(-pos()).adjusted(0, 0, -1, -1);
+        if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+            drawEdge(painter, rect());
+            return;
+        }
+        for (const Side& side : sides_) painter.drawImage(side.at, side.pixels);
+    }
+
+private:
+    // The sides are cut from the whole outline drawn once; beyond this many
+    // pixels it is drawn as it is shown instead.
+    static constexpr qint64 kMostPixelsDrawnAhead = 1 << 20;
+
+    struct Side {
+        QPoint at;
+        QImage pixels;
+    };
+
+    // The pixels the edge covers: half the line's width, one pixel, lies
+    // inside the rectangle, and at other ratios may reach into the next one.
+    static QRegion edgeOf(QSize size, qreal ratio) {
+        const int width = ratio == 1 ? 1 : 2;
+        const QRect whole(QPoint(0, 0), size);
+        QRegion edge(whole);
+        edge -= whole.adjusted(width, width, -width, -width);
+        return edge;
+    }
+
+    // Drawn whole, as the widget draws it when nothing cuts it off (a dashed
+    // line cut off where it is drawn starts its dashes again there), then cut
+    // into its top and bottom rows and the columns between them.
+    void drawSides(QSize size) {
+        QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+        if (whole.isNull()) return;
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        drawEdge(painter, whole.rect());
+        painter.end();
+        const int w = size.width(), h = size.height();
+        for (const QRect& side : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 1, 1, h - 2),
+                                  QRect(w - 1, 1, 1, h - 2)}) {
+            if (!side.isEmpty()) sides_.push_back({side.topLeft(), whole.copy(side)});
+        }
+    }
+
+    static void drawEdge(QPainter& painter, const QRect& whole) {
+        const QRect edge = whole.adjusted(0, 0, -1, -1);
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRect(edge);
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.drawRect(edge);
     }
 
-private:
-    QRect outline_;
+    std::vector<Side> sides_;
+    qreal maskedForRatio_ = 0;
 };
 
 }  // namespace
@@ -103,21 +161,26 @@ void ClientArea::setDragLabelText(DragLabelText text) {
     dragLabelText_ = std::move(text);
 }
 
-// The outline and its label are made on the first drag and kept: making and
-// destroying a widget at every press cost more than the rest of a drag step.
-// They are the window's own, above this area, so that this area's children
-// are its panels alone, in the order they are stacked, whether or not a drag
-// ever ran. An area that is a window of its own holds them itself.
+// The outline and its label are made with the area and kept: making a
+// widget at every press, or showing one in a window with a layout, which
+// lays the window out again, cost more than the rest of a drag step.
+void ClientArea::makeDragWidgets() {
+    outline_ = new DragOutline(this);
+    dragLabel_ = new DragLabel(this);
+}
+
 void ClientArea::startDrag(Panel* source, QPointF areaPixels) {
     dragged_ = source;
     grab_ = areaPixels - source->pos();
-    if (!outline_) {
-        outline_ = new DragOutline(window());
-        dragLabel_ = new DragLabel(window());
-    }
     dragging_ = true;
-    outline_->raise();
-    dragLabel_->raise();
+    // Above the panels, the label above the outline; panels raised since the
+    // last drag may have come over them.
+    const QObjectList& stacked = children();
+    if (stacked.size() < 2 || stacked[stacked.size() - 2] != outline_ ||
+        stacked.back() != dragLabel_) {
+        outline_->raise();
+        dragLabel_->raise();
+    }
     // The label comes with the first move: a click, which drops the panel
     // where it lies, shows none.
     placeOutline(source->geometry());
@@ -137,19 +200,13 @@ void ClientArea::dragTo(QPointF sourcePixels) {
     showDragLabel(p);
 }
 
-// The label tells where the drop at `areaPixels` would put the panel, as the
-// one who handles the drop works it out; nothing where a drop does nothing.
-// Where this area lies in the window that holds the outline and the label.
-QPoint ClientArea::dragHostOffset() const {
-    return window() == this ? QPoint(0, 0) : mapTo(window(), QPoint(0, 0));
-}
-
 void ClientArea::placeOutline(const QRect& areaRect) {
-    const QPoint offset = dragHostOffset();
-    static_cast<DragOutline*>(outline_)->place(areaRect.translated(offset), QRect(offset, size()));
+    static_cast<DragOutline*>(outline_)->place(areaRect, rect());
     outlineRect_ = areaRect;
 }
 
+// The label tells where the drop at `areaPixels` would put the panel, as the
+// one who handles the drop works it out; nothing where a drop does nothing.
 void ClientArea::showDragLabel(QPointF areaPixels) {
     Panel* target = panelAt(areaPixels);
     QString text;
@@ -171,7 +228,7 @@ void ClientArea::showDragLabel(QPointF areaPixels) {
         at.setY(edge.top() - kLabelGap - dragLabel_->height());
     at.setX(std::clamp(at.x(), 0, std::max(0, width() - dragLabel_->width())));
     at.setY(std::clamp(at.y(), 0, std::max(0, height() - dragLabel_->height())));
-    dragLabel_->move(at + dragHostOffset());
+    dragLabel_->move(at);
     if (dragLabel_->isHidden()) dragLabel_->show();
 }
 

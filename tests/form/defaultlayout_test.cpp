@@ -119,12 +119,15 @@ TEST_F(DefaultLayout, DataPanelKeepsItsMarginFromTheLowerRightCorner) {
 }
 
 TEST_F(DefaultLayout, StackingOrderPutsTheDataPanelBehindPanelsOneToEleven) {
-    // Children paint in list order, the last one in front.
+    // Children paint in list order, the last one in front. The plan's
+    // controls are the children the pointer can press: the drag's outline and
+    // label, hidden until a drag, are not among them.
     QList<QWidget*> expected{form->Picture1[0], form->Frame1};
     for (int i = 1; i < Form1::kObjectCount; ++i) expected.append(form->Picture1[i]);
     QList<QWidget*> actual;
     for (QObject* child : form->clientArea().children()) {
-        if (auto* w = qobject_cast<QWidget*>(child)) actual.append(w);
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) actual.append(w);
     }
     EXPECT_EQ(actual, expected);
 }

@@ -62,10 +62,15 @@ protected:
         return last == w;
     }
 
+    // The controls of the plan, back to front: every child of the client
+    // area that the pointer can press (the drag's own outline and label,
+    // hidden between drags, are not controls).
     std::vector<QWidget*> stacking() const {
         std::vector<QWidget*> order;
-        for (QObject* child : form->clientArea().children())
-            if (auto* w = qobject_cast<QWidget*>(child)) order.push_back(w);
+        for (QObject* child : form->clientArea().children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) order.push_back(w);
+        }
         return order;
     }
 };

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "formfixture.h"
 
@@ -100,24 +101,31 @@ TEST_F(DragLabel, OverTheDataPanelWhereADropMovesNothingShowsNone) {
     release(panel);
 }
 
-// The outline and the label are one pair of widgets for every drag, and at
-// rest the client area holds its panels alone.
+// The outline and the label are one pair of widgets for every drag: no drag
+// makes or destroys a widget, in the client area or the window. (Which of
+// them lies above the other while hidden is nothing anyone sees.)
 TEST_F(DragLabel, EveryDragReusesTheSameOutlineAndLabel) {
     Panel* panel = form->Picture1[0];
-    const auto widgets = [this] {
-        return form->clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto sorted = [](QList<QWidget*> widgets) {
+        std::sort(widgets.begin(), widgets.end());
+        return widgets;
+    };
+    const auto widgets = [&] {
+        return sorted(form->clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    };
+    const auto windowWidgets = [&] {
+        return sorted(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     };
     const QList<QWidget*> atRest = widgets();
-    const auto windowWidgets = [this] {
-        return form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    };
+    const QList<QWidget*> windowAtRest = windowWidgets();
     pressAndMove(panel, 100, 60, 900, 500);
     release(panel);
-    const QList<QWidget*> afterFirst = windowWidgets();
+    EXPECT_EQ(widgets(), atRest);
+    EXPECT_EQ(windowWidgets(), windowAtRest);
     pressAndMove(panel, 100, 60, 1900, 500);
     EXPECT_EQ(shownLabel(), QStringLiteral("1770, 410"));
     release(panel);
-    EXPECT_EQ(windowWidgets(), afterFirst);
+    EXPECT_EQ(windowWidgets(), windowAtRest);
     EXPECT_EQ(widgets(), atRest);
 }
 

@@ -1,5 +1,8 @@
 #include "grabbed.h"
 
+#include <qpa/qplatformbackingstore.h>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -9,4 +12,11 @@ QImage grabbed(QWidget* widget) {
 
 QColor grabbedPixel(QWidget& widget, int x, int y) {
     return widget.grab().toImage().pixelColor(x, y);
+}
+
+QImage shownOnScreen(QWidget* window) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QImage store = window->backingStore()->handle()->toImage();
+    return store.copy(QRect(QPoint(0, 0), window->size())).convertToFormat(QImage::Format_RGB32);
 }

@@ -11,3 +11,8 @@ QImage grabbed(QWidget* widget);
 
 // One pixel of the widget as it paints now, in the grab's own format.
 QColor grabbedPixel(QWidget& widget, int x, int y);
+
+// The window as the screen shows it: its backing store once the pending
+// paints are done. Unlike a grab, which paints every widget again, this is
+// what the window's own repaints left, widgets that paint alone included.
+QImage shownOnScreen(QWidget* window);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
+#include "grabbed.h"
 #include "toolkit/clientarea.h"
 #include "toolkit/frame.h"
 #include "toolkit/panel.h"
@@ -114,6 +116,42 @@ TEST_F(PanelDragTest, TheOutlineFollowsAtTheGrabOffset) {
     EXPECT_EQ(outline()->geometry(), QRect(QPoint(143, 75), a.size()));
     release(QPoint(150, 80));
     EXPECT_EQ(outline(), nullptr);
+}
+
+// What the dashed outline of a rectangle looks like over what lies under it:
+// a one-pixel white line under black dashes, from the rectangle's corner on,
+// cut off at the area's edges.
+QImage withOutline(QImage under, const QRect& outline) {
+    QPainter painter(&under);
+    const QRect edge = outline.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(edge);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(edge);
+    return under;
+}
+
+// What the screen shows during a drag: the outline at each place the pointer
+// takes it, over the background, its own panel and another one, whole or cut
+// off by the area's edges, and after the drop the area as it was.
+TEST_F(PanelDragTest, TheScreenShowsTheDashedOutlineOverWhatLiesUnderIt) {
+    const QImage atRest = shownOnScreen(&area);
+    press(QPoint(7, 5));
+    EXPECT_EQ(shownOnScreen(&area), withOutline(atRest, a.geometry()));
+    const QPoint grab = QPoint(7, 5) + a.pos();
+    for (QPoint to : {QPoint(60, 40), QPoint(61, 40), QPoint(108, 107), QPoint(390, 80),
+                      QPoint(200, 295), QPoint(3, 2), QPoint(150, 80)}) {
+        SCOPED_TRACE(::testing::Message() << to.x() << ", " << to.y());
+        moveTo(to);
+        const QRect outline(a.pos() + to - grab, a.size());
+        EXPECT_EQ(shownOnScreen(&area), withOutline(atRest, outline));
+    }
+    QTest::keyClick(&area, Qt::Key_Escape);
+    EXPECT_EQ(shownOnScreen(&area), atRest);
+    press(QPoint(7, 5));
+    moveTo(QPoint(70, 200));
+    release(QPoint(70, 200));  // a drop on the background moves nothing here
+    EXPECT_EQ(shownOnScreen(&area), atRest);
 }
 
 TEST_F(PanelDragTest, DropsOnTheFrameOrOutsideDoNothing) {
