@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <random>
+#include <vector>
 
 #include "layoutfile/rules/cp932.h"
 
@@ -70,6 +74,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"BadTrailByteKeepsTheNextCharacter", "\x81\x20x", "\uFFFD x"},
                       DecodeCase{"LeadByteAtTheEnd", "ab\x82", "ab\uFFFD"},
                       DecodeCase{"JisFormReadsAsTheCp932Character", "\x81\x60", "～"}));
+
+// The converter over the whole input at once, each byte it refuses read as
+// U+FFFD: what the reading must give, however it splits the bytes.
+QString convertedWhole(const QByteArray& bytes) {
+    const iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return QStringLiteral("no converter");
+    std::vector<char16_t> out(static_cast<size_t>(bytes.size()) + 1);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    char* to = reinterpret_cast<char*>(out.data());
+    size_t outLeft = out.size() * sizeof(char16_t);
+    while (inLeft > 0 && iconv(cd, &in, &inLeft, &to, &outLeft) == static_cast<size_t>(-1)) {
+        *reinterpret_cast<char16_t*>(to) = u'\uFFFD';
+        to += sizeof(char16_t);
+        outLeft -= sizeof(char16_t);
+        ++in;
+        --inLeft;
+    }
+    iconv_close(cd);
+    return QString::fromUtf16(out.data(), reinterpret_cast<char16_t*>(to) - out.data());
+}
+
+// ASCII is read past the converter, which reads the rest in runs that end
+// where a character ends: with trail bytes in the ASCII range (the 0x5C of
+// ソ), bad trail bytes, lead bytes cut off and single-byte katakana.
+TEST(Cp932, ReadsMixedBytesAsTheConverterDoesOverTheWhole) {
+    const std::vector<char> pieces = {'a',    ',',    '\\',   '~',    '\r',   '\n',   '\x83',
+                                      '\x5C', '\x8B', '\x8F', '\x81', '\x20', '\xB1', '\xDF',
+                                      '\x80', '\xFD', '\xE0', '\x40', '\xFC', '\x7F'};
+    std::mt19937 random(2027);
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes;
+        const int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) bytes += pieces[random() % pieces.size()];
+        ASSERT_EQ(fromCp932(bytes), convertedWhole(bytes)) << bytes.toHex().toStdString();
+    }
+}
 
 TEST(Cp932, RoundTripsEveryCharacterItHolds) {
     // Every double-byte code CP932 assigns, read and written back unchanged.
