@@ -16,21 +16,6 @@ QImage onScreen(QWidget* window) {
     return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
-// Where two pictures first differ, for a readable failure.
-::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure()
-               << actual.width() << " x " << actual.height() << " pixels instead of "
-               << expected.width() << " x " << expected.height();
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "first difference at " << x << "," << y << ": " << std::hex
-                       << actual.pixel(x, y) << " instead of " << expected.pixel(x, y);
-    return ::testing::AssertionSuccess();
-}
-
 // A picture whose every pixel differs from its neighbours', so that a part
 // copied to the wrong place shows.
 QImage gradientPicture() {

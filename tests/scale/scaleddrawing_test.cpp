@@ -20,18 +20,6 @@
 
 namespace {
 
-// Where two pictures first differ, for a readable failure.
-::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size()) return ::testing::AssertionFailure() << "sizes differ";
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "first difference at " << x << "," << y << ": " << std::hex
-                       << actual.pixel(x, y) << " instead of " << expected.pixel(x, y);
-    return ::testing::AssertionSuccess();
-}
-
 qreal screenScale() {
     return QWidget().devicePixelRatioF();
 }

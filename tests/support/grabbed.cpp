@@ -20,3 +20,17 @@ QImage shownOnScreen(QWidget* window) {
     const QImage store = window->backingStore()->handle()->toImage();
     return store.copy(QRect(QPoint(0, 0), window->size())).convertToFormat(QImage::Format_RGB32);
 }
+
+::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << actual.width() << " x " << actual.height() << " pixels instead of "
+               << expected.width() << " x " << expected.height();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "first difference at " << x << "," << y << ": " << std::hex
+                       << actual.pixel(x, y) << " instead of " << expected.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 
@@ -16,3 +18,7 @@ QColor grabbedPixel(QWidget& widget, int x, int y);
 // paints are done. Unlike a grab, which paints every widget again, this is
 // what the window's own repaints left, widgets that paint alone included.
 QImage shownOnScreen(QWidget* window);
+
+// Whether two pictures are the same pixel for pixel; where they first
+// differ, for a readable failure.
+::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected);
